@@ -1,0 +1,100 @@
+// The date record, its constructors and setters, and the two calendar conversions.
+#include <datelib/date.h>
+
+#include "detail.h"
+
+namespace datelib {
+
+static_assert(sizeof(std::uint32_t) == 4 && sizeof(std::int16_t) == 2 && sizeof(std::uint8_t) == 1);
+static_assert(sizeof(dosdate_t) <= 6, "day, month, 16-bit year and weekday");
+
+const std::int16_t Date::month_lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+Date::Date() noexcept : julian(0), year(0), month(0), day(0), wday(0) {}
+
+Date::Date(long j) noexcept : julian(static_cast<std::uint32_t>(j)), year(0), month(0), day(0), wday(0) {
+    julian_to_mdy();
+}
+
+Date::Date(int m, int d, int y) noexcept
+    : julian(0), year(detail::wrap16(y)), month(detail::low8(m)), day(detail::low8(d)), wday(0) {
+    mdy_to_julian();
+}
+
+Date::Date(const dosdate_t& d) noexcept
+    : julian(0), year(static_cast<std::int16_t>(d.year)), month(d.month), day(d.day), wday(0) {
+    mdy_to_julian();
+}
+
+Date::Date(const Date& other) noexcept
+    : julian(0), year(other.year), month(other.month), day(other.day), wday(0) {
+    mdy_to_julian();
+}
+
+Date::~Date() = default;
+
+Date& Date::Set() noexcept {
+    const dosdate_t t = today();
+    month = t.month;
+    day = t.day;
+    year = static_cast<std::int16_t>(t.year);
+    mdy_to_julian();
+    return *this;
+}
+
+Date& Date::Set(int m, int d, int y) noexcept {
+    month = detail::low8(m);
+    const std::int16_t y16 = detail::wrap16(y);
+    year = y16 > 9999 ? 0 : y16;
+    const std::int16_t d16 = detail::wrap16(d);
+    const int limit = DaysInMonth();
+    // Only the upper end is cut; a day of 0 or below is stored as its low 8 bits.
+    day = detail::low8(d16 > limit ? limit : d16);
+    mdy_to_julian();
+    return *this;
+}
+
+Date& Date::Set(long j) noexcept {
+    julian = static_cast<std::uint32_t>(j);
+    julian_to_mdy();
+    return *this;
+}
+
+long Date::julDate() const noexcept { return static_cast<std::int32_t>(julian); }
+
+int Date::isLeapYear() const noexcept {
+    // The remainder takes the year's sign, so 0 and -4 are leap years and -1 is not.
+    if (year < 1582) return year % 4 == 0 ? 1 : 0;
+    return ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0) ? 1 : 0;
+}
+
+int Date::DaysInMonth() noexcept {
+    if (month < 1 || month > 12) return 0;  // no such month has days
+    return month_lengths[month - 1] + (month == 2 && isLeapYear() ? 1 : 0);
+}
+
+dosdate_t Date::getDate() const noexcept {
+    return dosdate_t{day, month, static_cast<unsigned short>(year), 0};
+}
+
+int Date::Day() const noexcept { return day; }
+int Date::NDOW() const noexcept { return wday; }
+int Date::NYear4() const noexcept { return year; }
+int Date::NMonth() const noexcept { return month; }
+
+void Date::mdy_to_julian() noexcept {
+    julian = detail::mdy_to_count(month, day, year);
+    julian_to_wday();
+}
+
+void Date::julian_to_mdy() noexcept {
+    const detail::Fields f = detail::count_to_mdy(julian);
+    year = f.year;
+    month = f.month;
+    day = f.day;
+    julian_to_wday();
+}
+
+void Date::julian_to_wday() noexcept { wday = detail::count_to_wday(julian); }
+
+}  // namespace datelib

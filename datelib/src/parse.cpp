@@ -1,0 +1,167 @@
+// Text input: the word for today and the numeric, day-first and name-first forms.
+//
+// The text is cut into tokens in place of a working copy: each token is a span of the caller's
+// text, ended by the first character of that step's delimiter set. Nothing is copied or
+// allocated, and nothing is read past the terminating zero.
+#include <cstddef>
+#include <cstdint>
+
+#include <datelib/date.h>
+
+#include "detail.h"
+
+namespace datelib {
+namespace {
+
+constexpr bool isLetter(unsigned char c) noexcept {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Only ASCII letters fold; every other byte compares as it is.
+constexpr unsigned char upper(unsigned char c) noexcept {
+    return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - ('a' - 'A')) : c;
+}
+
+constexpr bool isSpace(unsigned char c) noexcept {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+struct Token {
+    const unsigned char* begin = nullptr;
+    const unsigned char* end = nullptr;
+    bool present() const noexcept { return begin != nullptr; }
+    std::size_t size() const noexcept { return static_cast<std::size_t>(end - begin); }
+};
+
+class Tokenizer {
+  public:
+    explicit Tokenizer(const unsigned char* text) noexcept : pos_(text) {}
+
+    // Skips the set's characters, takes the run up to the next one, and steps past the
+    // delimiter that ended it; at the end of the text there is no token.
+    template <std::size_t N>
+    Token next(const char (&set)[N]) noexcept {
+        while (*pos_ != 0 && inSet(*pos_, set)) ++pos_;
+        if (*pos_ == 0) return Token{};
+        Token t;
+        t.begin = pos_;
+        while (*pos_ != 0 && !inSet(*pos_, set)) ++pos_;
+        t.end = pos_;
+        if (*pos_ != 0) ++pos_;
+        return t;
+    }
+
+  private:
+    template <std::size_t N>
+    static bool inSet(unsigned char c, const char (&set)[N]) noexcept {
+        for (std::size_t i = 0; i + 1 < N; ++i)
+            if (c == static_cast<unsigned char>(set[i])) return true;
+        return false;
+    }
+
+    const unsigned char* pos_;
+};
+
+// White space, one sign, digits; accumulated modulo 2^32 and cut to 16 bits. A missing token
+// or one without digits reads as 0.
+std::int16_t readNumber(const Token& t) noexcept {
+    if (!t.present()) return 0;
+    const unsigned char* p = t.begin;
+    while (p != t.end && isSpace(*p)) ++p;
+    bool negative = false;
+    if (p != t.end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    std::uint32_t v = 0;
+    for (; p != t.end && *p >= '0' && *p <= '9'; ++p) v = v * 10u + static_cast<std::uint32_t>(*p - '0');
+    if (negative) v = 0u - v;
+    return detail::wrap16(v);
+}
+
+bool equalsFolded(const unsigned char* a, std::size_t n, const char* b) noexcept {
+    for (std::size_t i = 0; i < n; ++i)
+        if (b[i] == 0 || upper(a[i]) != upper(static_cast<unsigned char>(b[i]))) return false;
+    return b[n] == 0;
+}
+
+// The first month whose whole name equals the token, ignoring case; 0 if none.
+std::uint8_t monthByName(const Token& t) noexcept {
+    if (!t.present()) return 0;
+    for (int m = 0; m < 12; ++m)
+        if (equalsFolded(t.begin, t.size(), Date::mname[m])) return static_cast<std::uint8_t>(m + 1);
+    return 0;
+}
+
+// The first month whose first three letters agree with the token's first three; 0 if none.
+std::uint8_t monthByPrefix(const Token& t) noexcept {
+    if (!t.present() || t.size() < 3) return 0;
+    for (int m = 0; m < 12; ++m) {
+        const char* name = Date::mname[m];
+        bool same = true;
+        for (int i = 0; i < 3 && same; ++i)
+            same = upper(t.begin[i]) == upper(static_cast<unsigned char>(name[i]));
+        if (same) return static_cast<std::uint8_t>(m + 1);
+    }
+    return 0;
+}
+
+bool isToday(const unsigned char* s) noexcept {
+    constexpr char word[] = "TODAY";
+    for (std::size_t i = 0; i < sizeof word; ++i)  // the terminators must meet too
+        if (upper(s[i]) != static_cast<unsigned char>(word[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+Date::Date(const char* text) noexcept : julian(0), year(0), month(0), day(0), wday(0) {
+    if (text != nullptr) {
+        const auto* s = reinterpret_cast<const unsigned char*>(text);
+        if (isToday(s)) {
+            // Taken as the clock reports it, without validation.
+            const dosdate_t t = today();
+            month = t.month;
+            day = t.day;
+            year = static_cast<std::int16_t>(t.year);
+        } else {
+            std::size_t n = 0;
+            while (s[n] != 0) ++n;
+            Tokenizer tok(s);
+            bool named = true;  // false when a month word or name matched nothing
+            std::uint8_t m = 0;
+            std::uint8_t d = 0;
+            std::int16_t y = 0;
+            // The form is chosen by the first character and the exact length alone.
+            if (isLetter(s[0])) {
+                tok.next(" ");  // the weekday word is never read
+                m = monthByPrefix(tok.next(" "));
+                named = m != 0;
+                d = detail::low8(readNumber(tok.next(",")));
+                y = readNumber(tok.next(" "));
+            } else if (n == 20 || (n == 13 && isLetter(s[5]))) {
+                d = detail::low8(readNumber(tok.next(" ")));
+                m = monthByName(tok.next(" "));
+                named = m != 0;
+                y = readNumber(tok.next(" "));
+            } else {
+                m = detail::low8(readNumber(tok.next("/-")));
+                d = detail::low8(readNumber(tok.next("/-")));
+                y = readNumber(tok.next(" "));
+            }
+            // Anything but full stops after the year is an era word, and makes it negative.
+            if (tok.next(".").present()) y = detail::wrap16(-static_cast<int>(y));
+            month = m;
+            day = d;
+            year = y;
+            if (!named || month == 0 || month > 12 || day == 0 || day > DaysInMonth()) {
+                month = 0;
+                day = 0;
+                year = 0;
+            }
+        }
+    }
+    mdy_to_julian();
+}
+
+}  // namespace datelib

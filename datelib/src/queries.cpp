@@ -1,0 +1,78 @@
+// Calendar queries (day, week, first and last days) and the week, month and year adjusters.
+#include <datelib/date.h>
+
+#include "detail.h"
+
+namespace datelib {
+
+int Date::DOY() const noexcept {
+    const Date jan1(1, 1, year);
+    return detail::wrap16(julian - jan1.julian + 1u);
+}
+
+dosdate_t Date::eom() const noexcept {
+    // December ends on the 31st of its own year; counting back from January 1 of year + 1
+    // would land in the wrong year where year + 1 is 0 (converted like -1) or wraps.
+    if (month == 12) return dosdate_t{31, 12, static_cast<unsigned short>(year), 0};
+    Date next(month % 12 + 1, 1, year);
+    next--;
+    return dosdate_t{next.day, next.month, static_cast<unsigned short>(next.year), 0};
+}
+
+int Date::FirstDOM() const noexcept { return Date(month, 1, year).wday; }
+
+int Date::WOM() noexcept {
+    return detail::wrap16((detail::wrap16(day + FirstDOM() - 1 - wday)) / 7 + 1);
+}
+
+int Date::WOY() noexcept {
+    const Date jan1(1, 1, year);
+    const std::uint32_t doy = julian - jan1.julian + 1u;
+    return detail::wrap16(doy / 7u + 1u);
+}
+
+Date Date::BOM() noexcept { return Date(month, 1, year); }
+
+// The day before the first of the next month; month 13 counts as January of the next year.
+Date Date::EOM() noexcept { return Date(month + 1, 1, year) - 1L; }
+
+Date Date::BOY() noexcept { return Date(1, 1, year); }
+
+// December 31 is a real day of every year, so it is built directly: the day before January 1
+// of year + 1 would be December 31 of -2 for year -1, and year 32767 + 1 wraps.
+Date Date::EOY() noexcept { return Date(12, 31, year); }
+
+Date& Date::AddWeeks(int n) noexcept {
+    julian += static_cast<std::uint32_t>(7 * static_cast<std::int32_t>(detail::wrap16(n)));
+    julian_to_mdy();
+    return *this;
+}
+
+Date& Date::AddMonths(int n) noexcept {
+    // Months counted from a fixed origin: whole years carry, the rest moves the month. The
+    // count is done in int, so months outside 1 to 12 come back into range with their years.
+    int k = detail::wrap16(n);          // [-32768, 32767]
+    int y = year + k / 12;              // [-35499, 35497]
+    int m = static_cast<int>(month) + k % 12;  // [-11, 266]
+    if (m <= 0) {
+        const int borrow = (12 - m) / 12;
+        m += 12 * borrow;
+        y -= borrow;
+    } else if (m > 12) {
+        const int carry = (m - 1) / 12;
+        m -= 12 * carry;
+        y += carry;
+    }
+    month = detail::low8(m);
+    year = detail::wrap16(y);
+    mdy_to_julian();
+    return *this;
+}
+
+Date& Date::AddYears(int n) noexcept {
+    year = detail::wrap16(year + detail::wrap16(n));
+    mdy_to_julian();
+    return *this;
+}
+
+}  // namespace datelib

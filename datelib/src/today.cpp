@@ -1,0 +1,32 @@
+// Today's local date from the operating system, behind a replaceable source.
+#include <atomic>
+#include <ctime>
+
+#include <datelib/date.h>
+
+namespace datelib {
+namespace {
+
+dosdate_t systemToday() noexcept {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr) return dosdate_t{0, 0, 0, 0};
+    dosdate_t d{};
+    d.day = static_cast<unsigned char>(local.tm_mday);
+    d.month = static_cast<unsigned char>(local.tm_mon + 1);
+    d.year = static_cast<unsigned short>(local.tm_year + 1900);
+    d.dayofweek = static_cast<unsigned char>(local.tm_wday);
+    return d;
+}
+
+std::atomic<TodaySource> currentSource{&systemToday};
+
+}  // namespace
+
+TodaySource setTodaySource(TodaySource source) noexcept {
+    return currentSource.exchange(source != nullptr ? source : &systemToday);
+}
+
+dosdate_t today() noexcept { return currentSource.load()(); }
+
+}  // namespace datelib
