@@ -1,0 +1,22 @@
+# Both programs under valgrind (Release build): any memory error or leaked block fails the stage.
+# "Still reachable" is not counted as a leak: it is memory held to the end on purpose, such as
+# libstdc++'s emergency exception pool (which valgrind's freeres hook releases in any case).
+set -euo pipefail
+source "$(dirname "$0")/../lib.sh"
+b="$ROOT/build/valgrind"
+cmake -S "$ROOT" -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDATELIB_WERROR=ON \
+  -DDATELIB_BUILD_TESTS=OFF -DDATELIB_BUILD_PROGRAMS=ON >/dev/null
+cmake --build "$b" --target showcase stepper -j "$JOBS"
+for program in showcase stepper; do
+  log="$b/$program.valgrind.log"
+  if ! valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite,indirect \
+      --show-leak-kinds=all "$b/$program/$program" >"$b/$program.out" 2>"$log"; then
+    cat "$log" >&2
+    echo "valgrind: $program: memory errors or leaks (see above)" >&2
+    exit 1
+  fi
+  [ -s "$b/$program.out" ] || { echo "valgrind: $program wrote nothing" >&2; exit 1; }
+  errors=$(grep -m1 -o 'ERROR SUMMARY: [0-9]* errors' "$log")
+  in_use=$(grep -m1 -oE 'in use at exit: .*' "$log")
+  echo "valgrind: $program: $errors, $in_use"
+done
