@@ -14,7 +14,8 @@ dosdate_t Date::eom() const noexcept {
     // December ends on the 31st of its own year; counting back from January 1 of year + 1
     // would land in the wrong year where year + 1 is 0 (converted like -1) or wraps.
     if (month == 12) return dosdate_t{31, 12, static_cast<unsigned short>(year), 0};
-    Date next(month % 12 + 1, 1, year);
+    // Month 13 is January of the next year, so the month after any other is simply month + 1.
+    Date next(month + 1, 1, year);
     next--;
     return dosdate_t{next.day, next.month, static_cast<unsigned short>(next.year), 0};
 }
@@ -22,7 +23,11 @@ dosdate_t Date::eom() const noexcept {
 int Date::FirstDOM() const noexcept { return Date(month, 1, year).wday; }
 
 int Date::WOM() noexcept {
-    return detail::wrap16((detail::wrap16(day + FirstDOM() - 1 - wday)) / 7 + 1);
+    // The day's place in its month by the count, not its number: after October 4, 1582 the
+    // next day is the 15th, yet it stands fifth in the month's weeks.
+    const Date first(month, 1, year);
+    const std::int16_t place = detail::wrap16(julian - first.julian + 1u);
+    return detail::wrap16((detail::wrap16(place + first.wday - 1 - wday)) / 7 + 1);
 }
 
 int Date::WOY() noexcept {
