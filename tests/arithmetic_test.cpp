@@ -75,12 +75,12 @@ TEST(Arithmetic, StepsAcrossBoundaries) {
         {3, 1, 1993, -1, 2, 28, 1993},
         {3, 1, 1900, -1, 2, 28, 1900},
         {3, 1, 1500, -1, 2, 29, 1500},
-        {10, 4, 1582, 1, 10, 15, 1582},   // the ten dropped days
+        {10, 4, 1582, 1, 10, 15, 1582},  // the ten dropped days
         {10, 15, 1582, -1, 10, 4, 1582},
         {9, 30, 1582, 20, 10, 30, 1582},
-        {12, 31, -1, 1, 1, 1, 1},          // no year 0
+        {12, 31, -1, 1, 1, 1, 1},  // no year 0
         {1, 1, 1, -1, 12, 31, -1},
-        {1, 1, 1, -365, 1, 1, -1},         // 1 B.C.E. has 365 days, 4 B.C.E. 366
+        {1, 1, 1, -365, 1, 1, -1},  // 1 B.C.E. has 365 days, 4 B.C.E. 366
         {1, 1, -4, 366, 1, 1, -3},
         {3, 1, -4, -1, 2, 29, -4},
         {1, 1, 2000, 36525, 1, 1, 2100},
@@ -143,10 +143,14 @@ enum class Step { PreInc, PostInc, PreDec, PostDec };
 
 Date step(Date& d, Step s) {
     switch (s) {
-        case Step::PreInc: return ++d;
-        case Step::PostInc: return d++;
-        case Step::PreDec: return --d;
-        case Step::PostDec: return d--;
+        case Step::PreInc:
+            return ++d;
+        case Step::PostInc:
+            return d++;
+        case Step::PreDec:
+            return --d;
+        case Step::PostDec:
+            return d--;
     }
     return d;
 }

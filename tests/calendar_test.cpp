@@ -41,25 +41,25 @@ TEST(Calendar, FieldsCountToTheirDay) {
     const MdyRow rows[] = {
         {1, 1, 2000, 2451544, 7},
         {7, 13, 1991, 2448450, 7},
-        {10, 4, 1582, 2299159, 5},     // last Julian day
-        {10, 15, 1582, 2299160, 6},    // first Gregorian day, the next count
-        {10, 10, 1582, 2299165, 4},    // a dropped day, read by the Julian calendar
+        {10, 4, 1582, 2299159, 5},   // last Julian day
+        {10, 15, 1582, 2299160, 6},  // first Gregorian day, the next count
+        {10, 10, 1582, 2299165, 4},  // a dropped day, read by the Julian calendar
         {1, 1, 1, 1721423, 7},
-        {12, 31, -1, 1721422, 6},      // the day before January 1 of the year 1
+        {12, 31, -1, 1721422, 6},  // the day before January 1 of the year 1
         {1, 1, -1, 1721058, 6},
-        {1, 1, 0, 1721058, 6},         // year 0 converts like -1
+        {1, 1, 0, 1721058, 6},  // year 0 converts like -1
         {2, 28, -1, 1721116, 1},
         {3, 1, -1, 1721117, 2},
-        {2, 29, -1, 1721117, 2},       // 1 B.C.E. is a common year
-        {2, 29, -4, 1720021, 5},       // 4 B.C.E. is a leap year
+        {2, 29, -1, 1721117, 2},  // 1 B.C.E. is a common year
+        {2, 29, -4, 1720021, 5},  // 4 B.C.E. is a leap year
         {1, 1, -4713, 0, 3},
-        {2, 29, 1900, 2415079, 5},     // March 1, 1900
-        {2, 29, 1500, 2268991, 7},     // a leap day of the Julian calendar
-        {13, 1, 1993, 2449353, 7},     // January 1, 1994
+        {2, 29, 1900, 2415079, 5},  // March 1, 1900
+        {2, 29, 1500, 2268991, 7},  // a leap day of the Julian calendar
+        {13, 1, 1993, 2449353, 7},  // January 1, 1994
         {1, 1, 1994, 2449353, 7},
-        {2, 31, 1993, 2449049, 4},     // March 3, 1993
+        {2, 31, 1993, 2449049, 4},  // March 3, 1993
         {3, 3, 1993, 2449049, 4},
-        {0, 15, 1994, 2449336, 4},     // December 15, 1993
+        {0, 15, 1994, 2449336, 4},  // December 15, 1993
         {12, 15, 1993, 2449336, 4},
         {12, 31, 32767, 13689324, 1},  // the last day of the range
     };
@@ -82,7 +82,8 @@ struct CountRow {
 TEST(Calendar, CountGivesRealDay) {
     const CountRow rows[] = {
         {0, 1, 1, -4713, 3},
-        {1721026, 11, 30, -2, 2},  // the count of the invalid date 0/0/0
+        // The count of the invalid date 0/0/0.
+        {1721026, 11, 30, -2, 2},
         {1721058, 1, 1, -1, 6},
         {1721422, 12, 31, -1, 6},
         {1721423, 1, 1, 1, 7},
@@ -153,8 +154,8 @@ TEST(Calendar, LeapYearRule) {
     const struct {
         int year, leap;
     } rows[] = {
-        {1500, 1}, {1582, 0}, {1584, 1}, {1600, 1}, {1700, 0}, {1900, 0}, {2000, 1},
-        {2100, 0}, {-4, 1},   {-1, 0},   {-2, 0},   {-3, 0},   {0, 1},    {-8, 1},
+        {1500, 1}, {1582, 0}, {1584, 1}, {1600, 1},  {1700, 0},  {1900, 0}, {2000, 1},
+        {2100, 0}, {-4, 1},   {-1, 0},   {-2, 0},    {-3, 0},    {0, 1},    {-8, 1},
         {4, 1},    {100, 1},  {-100, 1}, {-4713, 0}, {32767, 0},
     };
     for (const auto& r : rows) {
@@ -166,8 +167,8 @@ TEST(Calendar, DaysInMonth) {
     const struct {
         int month, year, days;
     } rows[] = {
-        {1, 1991, 31}, {2, 1991, 28}, {2, 1992, 29}, {2, 1900, 28}, {2, 2000, 29},
-        {2, 1500, 29}, {2, 0, 29},    {2, -1, 28},   {2, -4, 29},   {4, 1991, 30},
+        {1, 1991, 31}, {2, 1991, 28},  {2, 1992, 29},   {2, 1900, 28}, {2, 2000, 29},
+        {2, 1500, 29}, {2, 0, 29},     {2, -1, 28},     {2, -4, 29},   {4, 1991, 30},
         {9, 1582, 30}, {10, 1582, 31}, {12, 32767, 31},
     };
     for (const auto& r : rows) {
@@ -191,26 +192,26 @@ TEST(Calendar, DaysInMonthIsZeroOutsideTheYear) {
 }
 
 struct SetRow {
-    int month, day, year;         // arguments
+    int month, day, year;              // arguments
     int wantMonth, wantDay, wantYear;  // stored fields
 };
 
 TEST(Calendar, SetLimitsYearAndDay) {
     const SetRow rows[] = {
-        {2, 31, 1991, 2, 28, 1991},    // the day is cut to the month's length
+        {2, 31, 1991, 2, 28, 1991},  // the day is cut to the month's length
         {2, 30, 2000, 2, 29, 2000},
         {2, 29, 1900, 2, 28, 1900},
         {2, 29, 1500, 2, 29, 1500},
-        {2, 29, 0, 2, 29, 0},          // year 0 is leap by the rule
+        {2, 29, 0, 2, 29, 0},  // year 0 is leap by the rule
         {6, 15, 9999, 6, 15, 9999},
-        {6, 15, 10000, 6, 15, 0},      // a year above 9999 becomes 0
+        {6, 15, 10000, 6, 15, 0},  // a year above 9999 becomes 0
         {6, 15, 12000, 6, 15, 0},
-        {6, 15, -50, 6, 15, -50},      // negative years pass
+        {6, 15, -50, 6, 15, -50},  // negative years pass
         {6, 15, 1991 + 65536, 6, 15, 1991},
-        {6, 0, 1991, 6, 0, 1991},      // no lower limit: day 0 stays, an invalid date
-        {6, -1, 1991, 6, 255, 1991},   // ... and a negative day keeps its low 8 bits
+        {6, 0, 1991, 6, 0, 1991},     // no lower limit: day 0 stays, an invalid date
+        {6, -1, 1991, 6, 255, 1991},  // ... and a negative day keeps its low 8 bits
         {2 + 256, 31, 1991, 2, 28, 1991},
-        {13, 5, 2000, 13, 0, 2000},    // a month without days allows day 0 only
+        {13, 5, 2000, 13, 0, 2000},  // a month without days allows day 0 only
         {0, 5, 2000, 0, 0, 2000},
         {255, 31, 1991, 255, 0, 1991},
     };

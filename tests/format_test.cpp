@@ -237,19 +237,19 @@ TEST(Format, SetOptionReturnsWhetherAKnownBitWasGiven) {
         int after;
     } rows[] = {
         {0, 1, 1, 0, 0},           // no known bit: nothing changes
-        {0, 0, 1, 0, 0},
-        {0x06, 0x08, 0, 0, 0x06},
+        {0, 0, 1, 0, 0},           // nor with no bit at all
+        {0x06, 0x08, 0, 0, 0x06},  // nor when clearing an unknown bit
         {0, 0x100, 1, 0, 0},       // beyond the low byte is not a known bit
-        {0, 4, 1, 1, 0x04},
-        {0, 2, 1, 1, 0x02},
-        {0, 6, 1, 1, 0x06},
+        {0, 4, 1, 1, 0x04},        // abbreviation on
+        {0, 2, 1, 1, 0x02},        // century suppression on
+        {0, 6, 1, 1, 0x06},        // both
         {0, 7, 1, 1, 0x07},        // 0x01 comes along; no format reads it
-        {0, 0xFF, 1, 1, 0xFF},
+        {0, 0xFF, 1, 1, 0xFF},     // so does every bit of the byte
         {0, 0x104, 1, 1, 0x04},    // only the low byte is set
         {0, 4, -5, 1, 0x04},       // any non-zero turns on
-        {0x06, 2, 0, 1, 0x04},
-        {0x07, 6, 0, 1, 0x01},
-        {0xFF, 0xFE, 0, 1, 0x01},
+        {0x06, 2, 0, 1, 0x04},     // clearing one leaves the other
+        {0x07, 6, 0, 1, 0x01},     // clearing both leaves 0x01
+        {0xFF, 0xFE, 0, 1, 0x01},  // every bit given is cleared
     };
     for (const auto& r : rows) {
         Date::DisplayOptions = static_cast<std::uint8_t>(r.start);
