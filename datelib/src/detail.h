@@ -58,7 +58,7 @@ constexpr Fields count_to_mdy(std::uint32_t julian) noexcept {
     if (j1 >= 2299161) {
         // trunc((j1 - 1867216.25) / 36524.25), numerator positive here
         const std::int64_t alpha = (4 * static_cast<std::int64_t>(j1) - 7468865) / 146097;
-        j2 = wrap32(j1 + 1 + alpha - alpha / 4);
+        j2 = wrap32(static_cast<std::int64_t>(j1) + 1 + alpha - alpha / 4);  // j1 + 1 overflows at 2^31 - 1
     }
     // Days up to December 31, 1 B.C.E. shift by a year so that they come out with negative years.
     const std::int32_t b = wrap32(static_cast<std::int64_t>(j2) + (j2 > 1721423 ? 1524 : 1158));

@@ -4,6 +4,8 @@
 
 #include <datelib/date.h>
 
+#include "detail.h"
+
 namespace datelib {
 
 std::int16_t Date::DisplayFormat = MDY;
@@ -60,7 +62,9 @@ char* putMonthName(char* p, unsigned month, bool abbreviate) noexcept {
 
 }  // namespace
 
-char* Date::formatDate(int type) const noexcept {
+char* Date::formatDate(int code) const noexcept {
+    // Only the low 16 bits of the code count, as in the DisplayFormat that setFormat stores.
+    const int type = detail::wrap16(code);
     // Cleared in full, so a shorter text never carries the tail of a longer one.
     std::memset(cbuf, 0, sizeof cbuf);
     const bool abbreviate = (DisplayOptions & ABBREVIATE) != 0;
@@ -126,7 +130,7 @@ void Date::setFormat(int format) noexcept { DisplayFormat = static_cast<std::int
 int Date::setOption(int option, int on) noexcept {
     if ((option & (SUPPRESS_CENTURY | ABBREVIATE)) == 0) return 0;
     const auto bits = static_cast<std::uint8_t>(option);
-    if (on != 0)
+    if (detail::wrap16(on) != 0)
         DisplayOptions = static_cast<std::uint8_t>(DisplayOptions | bits);
     else
         DisplayOptions = static_cast<std::uint8_t>(DisplayOptions & ~bits);
