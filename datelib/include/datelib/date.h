@@ -15,8 +15,28 @@
 #ifndef DATELIB_DATE_H
 #define DATELIB_DATE_H
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
+
+// DATELIB_API marks what a shared build of the library exports; the rest of it stays hidden.
+// A static build defines it empty. The build system defines DATELIB_SHARED for shared builds (and
+// DATELIB_BUILDING while compiling the library itself).
+#if defined(DATELIB_SHARED)
+#if defined(_WIN32)
+#if defined(DATELIB_BUILDING)
+#define DATELIB_API __declspec(dllexport)
+#else
+#define DATELIB_API __declspec(dllimport)
+#endif
+#else
+#define DATELIB_API __attribute__((visibility("default")))
+#endif
+#else
+#define DATELIB_API
+#endif
 
 namespace datelib {
 
@@ -46,11 +66,11 @@ struct dosdate_t {
 using TodaySource = dosdate_t (*)() noexcept;
 // Installs `source` as the reader of today's date (nullptr restores the system clock) and returns
 // the source it replaces. Meant for tests that need a fixed day.
-TodaySource setTodaySource(TodaySource source) noexcept;
+DATELIB_API TodaySource setTodaySource(TodaySource source) noexcept;
 // Today's local date from the current source.
-dosdate_t today() noexcept;
+DATELIB_API dosdate_t today() noexcept;
 
-class Date {
+class DATELIB_API Date {
   public:
     // The invalid date: all fields 0, day count 0, weekday 0. Writes as "invalid date".
     Date() noexcept;
@@ -59,8 +79,9 @@ class Date {
     // Stores month, day (low 8 bits each) and year (low 16 bits) unchecked; the count is that of
     // the day they count to: 2/31/1993 counts to March 3, month 13 to January of the next year.
     Date(int month, int day, int year) noexcept;
-    // Reads "7/13/1991", "13 July 1991", "Sat, Jul 13, 1991", an optional era word (" B.C.E.")
-    // and "today" in any case. Text that gives no valid date, or nullptr, gives the invalid date.
+    // Reads "7/13/1991", "23 March 1993" (only 13 or 20 characters long), "Tue, Mar 23, 1993" and
+    // "today" in any case; a trailing word (" B.C.E.") negates the year. Bad text, or nullptr,
+    // gives the invalid date.
     Date(const char* text) noexcept;
     // Month, day and year of the record (its year read as signed 16 bits), unchecked.
     Date(const dosdate_t& d) noexcept;
@@ -68,12 +89,48 @@ class Date {
     Date(const Date& other) noexcept;
     // Copies all five fields unchanged.
     Date& operator=(const Date& other) noexcept = default;
+    // Virtual so that a class derived from Date can be deleted through a Date*.
     virtual ~Date();
 
+    // ---- The standard library's calendar. A std::chrono day and a Date share the count one to
+    // one: sys_days{days{0}}, January 1, 1970, is Date(2440587L); as days, every count is the
+    // Julian day number less 1. std::chrono's calendar is proleptic Gregorian with a year 0, while
+    // a Date before October 15, 1582 shows Julian fields and has no year 0: 10/4/1582 is
+    // 1582-10-14 in std::chrono, 1/1/1 is 0000-12-30. Before March 1, 1 B.C.E. the leap years of
+    // Date are those divisible by 4 as stored (4, 8 ... B.C.E.), so its fields can run a day behind
+    // the proleptic Julian calendar: 1/1/-4713, count 0, is -4713-11-25 in std::chrono.
+    // The day `d`, with real fields. As in Date(long), only the low 32 bits of the count from
+    // 4713 B.C.E. are kept: a day outside the range wraps.
+    explicit Date(std::chrono::sys_days d) noexcept
+        : Date(static_cast<long>(static_cast<std::int32_t>(static_cast<std::uint32_t>(
+              static_cast<unsigned long long>(d.time_since_epoch().count()) + kUnixEpochCount)))) {}
+    // The same day for std::chrono, from the count read as signed 32 bits (julDate()).
+    std::chrono::sys_days toSysDays() const noexcept {
+        return std::chrono::sys_days{std::chrono::days{static_cast<std::chrono::days::rep>(
+            static_cast<long long>(julDate()) - kUnixEpochCount)}};
+    }
+    // The same day as Gregorian fields: 7/13/1991 gives 1991y/July/13. The invalid date, and a
+    // count past December 31, 32767 or before std::chrono's first year, give 0/0/0 (not ok()).
+    std::chrono::year_month_day toYearMonthDay() const noexcept {
+        const std::chrono::sys_days d = toSysDays();
+        if ((month == 0 && day == 0 && year == 0) || julDate() > kLastCount ||
+            d < std::chrono::sys_days{std::chrono::year::min() / std::chrono::January / 1})
+            return std::chrono::year_month_day{std::chrono::year{0}, std::chrono::month{0},
+                                               std::chrono::day{0}};
+        return std::chrono::year_month_day{d};
+    }
+    // The day `ymd` names, by way of its count. As in std::chrono, a day past the month's end
+    // counts on (2023-02-30 is 3/2/2023); a year or month that is not ok() gives the invalid date.
+    static Date fromYearMonthDay(const std::chrono::year_month_day& ymd) noexcept {
+        if (!ymd.year().ok() || !ymd.month().ok()) return Date();
+        return Date(std::chrono::sys_days{ymd});
+    }
+
     // ---- Setters: each returns this date.
-    // Today's local date.
+    // Today's local date from the current TodaySource, taken unchecked.
     Date& Set() noexcept;
-    // Month (low 8 bits), year (0 when above 9999), day cut to DaysInMonth(); day 0 stays 0.
+    // Month (low 8 bits), year (0 when above 9999), day cut to DaysInMonth(); day 0 stays 0, and
+    // a month outside 1 to 12 stores day 0 for any positive day.
     Date& Set(int month, int day, int year) noexcept;
     // As Date(long).
     Date& Set(long j) noexcept;
@@ -96,12 +153,12 @@ class Date {
     // This date in format `type` under the current options: 7/13/1991 as FULL gives
     // "Saturday, July 13, 1991". A month outside 1-12, day 0 or weekday 0 gives "invalid date".
     char* formatDate(int type) const noexcept;
-    // Sets the format used by operator char* and the stream inserter (any value; 1-4 or MDY).
+    // Sets the format of operator char* and the stream inserter; a value other than 1-4 writes MDY.
     static void setFormat(int format) noexcept;
     // Sets (`on` non-zero) or clears the bits of the low byte of `option`; returns 1, or 0 and
     // changes nothing when `option` holds neither SUPPRESS_CENTURY nor ABBREVIATE.
     static int setOption(int option, int on) noexcept;
-    // formatDate(DisplayFormat).
+    // This date in the current format, formatDate(DisplayFormat).
     operator char*() noexcept;
     // The month name, or "invalid month".
     char* CMonth() noexcept;
@@ -115,8 +172,8 @@ class Date {
     Date operator-(int n) const noexcept;   // n (16-bit) days earlier
     // Days from `other` to this date: 7/13/1991 - 7/27/1991 is -14.
     long operator-(const Date& other) const noexcept;
-    Date& operator+=(long n) noexcept;
-    Date& operator-=(long n) noexcept;
+    Date& operator+=(long n) noexcept;  // moves this date n days later; returns it
+    Date& operator-=(long n) noexcept;  // moves this date n days earlier; returns it
     // The steps move this date by one day. The prefix forms return the date as it was before the
     // step and the postfix forms the date after it: the reverse of the built-in operators.
     Date operator++() noexcept;
@@ -134,13 +191,14 @@ class Date {
 
     // ---- Calendar queries. A month outside 1 to 12 is counted as months from the year's start
     // (month 0 is December of the year before, 13 January of the next); nothing reads a table.
+    // They answer for the fields as stored and check nothing: ask them of real dates.
     // Day of the year by the count: 1 for January 1; 2/31/1993 gives 62; 10/15/1582 gives 278.
     int DOY() const noexcept;
     // The last day of the date's month as a record, weekday 0. December gives December 31.
     dosdate_t eom() const noexcept;
-    // Weekday (1 = Sunday) of the first day of the date's month.
+    // Weekday (1 = Sunday) of the first day of the date's month: 7/13/1991 gives 2 (Monday).
     int FirstDOM() const noexcept;
-    // Week of the month, 1 to 6, weeks running Sunday to Saturday.
+    // Week of the month, 1 to 6, weeks running Sunday to Saturday: 7/13/1991 gives 2.
     int WOM() noexcept;
     // Day of the year / 7 + 1: January 6 is week 1, January 7 week 2, December 31 week 53.
     int WOY() noexcept;
@@ -167,6 +225,10 @@ class Date {
     static const std::int16_t month_lengths[12];  // 31, 28, 31, ... of a common year
 
   protected:
+    // Day counts of January 1, 1970 (the std::chrono epoch) and of December 31, 32767.
+    static constexpr long kUnixEpochCount = 2440587;
+    static constexpr long kLastCount = 13689324;
+
     std::uint32_t julian;  // day count: Julian day number - 1 from March 1, 1 B.C.E. on
     std::int16_t year;     // negative B.C.E.
     std::uint8_t month;    // 1-12; 0 in the invalid date
@@ -181,10 +243,18 @@ class Date {
 };
 
 // Writes `d` in the current display format; nothing else (no line end).
-std::ostream& operator<<(std::ostream& os, const Date& d);
+DATELIB_API std::ostream& operator<<(std::ostream& os, const Date& d);
 // Writes month/day/year in plain decimal, the year unsigned: {15, 2, 1991} gives "2/15/1991".
-std::ostream& operator<<(std::ostream& os, const dosdate_t& r);
+DATELIB_API std::ostream& operator<<(std::ostream& os, const dosdate_t& r);
 
 }  // namespace datelib
+
+namespace std {
+// Dates hash by their day count, as they compare: equal dates have equal hashes.
+template <>
+struct hash<datelib::Date> {
+    size_t operator()(const datelib::Date& d) const noexcept { return hash<long>{}(d.julDate()); }
+};
+}  // namespace std
 
 #endif  // DATELIB_DATE_H

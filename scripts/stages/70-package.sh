@@ -1,0 +1,109 @@
+# Install, package and consume: the library installed static and shared, and as a Debian package
+# unpacked into a temporary prefix; the example project of tests/consumer/hello built against
+# each, through find_package and through pkg-config, must print the output its main.cpp ends with.
+set -euo pipefail
+source "$(dirname "$0")/../lib.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+hello="$ROOT/tests/consumer/hello"
+export CXX=${CXX:-g++}
+
+# The trailing "//" lines of main.cpp, the same lines the README shows under it.
+awk '/^\/\/( |$)/ { tail = tail substr($0, 4) "\n"; next } { tail = "" } END { printf "%s", tail }' \
+  "$hello/main.cpp" >"$work/expected.txt"
+[ -s "$work/expected.txt" ] || { echo "no expected output in $hello/main.cpp"; exit 1; }
+
+check_run() {  # name program
+  "$2" >"$work/actual.txt"
+  if ! diff -u "$work/expected.txt" "$work/actual.txt"; then
+    echo "FAIL: $1 prints other text"
+    exit 1
+  fi
+  echo "ok: $1"
+}
+consume_cmake() {  # name prefix [cmake args...]
+  local name=$1 prefix=$2
+  shift 2
+  cmake -S "$hello" -B "$work/$name" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" "$@" >/dev/null
+  cmake --build "$work/$name" >/dev/null
+  check_run "$name" "$work/$name/hello"
+}
+consume_make() {  # name pkgconfig-dir
+  mkdir -p "$work/$1"
+  cp "$hello/Makefile" "$hello/main.cpp" "$work/$1/"
+  PKG_CONFIG_PATH="$2" make -s -C "$work/$1" >/dev/null
+  LD_LIBRARY_PATH="$(PKG_CONFIG_PATH="$2" pkg-config --variable=libdir datelib)" \
+    check_run "$1" "$work/$1/hello"
+}
+
+log "static library, installed as the README does it (release preset, --prefix ~/.local)"
+home="$work/home"
+cmake --preset release -S "$ROOT" -B "$work/static" >/dev/null
+cmake --build "$work/static" -j "$JOBS" >/dev/null
+cmake --install "$work/static" --prefix "$home/.local" >/dev/null
+for f in include/datelib/date.h lib/libdatelib.a lib/cmake/datelib/datelibConfig.cmake \
+  lib/cmake/datelib/datelibConfigVersion.cmake lib/cmake/datelib/datelibTargets.cmake \
+  lib/pkgconfig/datelib.pc; do
+  [ -f "$home/.local/$f" ] || { echo "FAIL: not installed: $f"; exit 1; }
+done
+# The build's own warning flags stay out of the exported target.
+if grep -q datelib_warnings "$home/.local/lib/cmake/datelib/"*.cmake; then
+  echo "FAIL: datelib_warnings leaks into the installed package"
+  exit 1
+fi
+consume_cmake static-find-package "$home/.local"
+CXX=clang++ consume_cmake static-find-package-clang "$home/.local"
+consume_make static-pkg-config "$home/.local/lib/pkgconfig"
+
+# find_package honours the version: 1.0 is met by 1.0.0, 2.0 is not.
+mkdir -p "$work/v2"
+printf 'cmake_minimum_required(VERSION 3.25)\nproject(v LANGUAGES CXX)\nfind_package(datelib 2.0 CONFIG REQUIRED)\n' \
+  >"$work/v2/CMakeLists.txt"
+if cmake -S "$work/v2" -B "$work/v2/build" -DCMAKE_PREFIX_PATH="$home/.local" >"$work/v2.log" 2>&1 \
+  || ! grep -q 'version: 1\.0\.0' "$work/v2.log"; then
+  cat "$work/v2.log"
+  echo "FAIL: find_package(datelib 2.0) should find 1.0.0 and refuse it"
+  exit 1
+fi
+echo "ok: find_package(datelib 2.0) refuses 1.0.0"
+
+log "shared library: only the public interface is exported"
+cmake --preset release -S "$ROOT" -B "$work/shared" -DBUILD_SHARED_LIBS=ON -DDATELIB_BUILD_PROGRAMS=OFF >/dev/null
+cmake --build "$work/shared" -j "$JOBS" >/dev/null
+cmake --install "$work/shared" --prefix "$work/shared-prefix" >/dev/null
+so="$work/shared-prefix/lib/libdatelib.so.1"
+[ -f "$so" ] || { echo "FAIL: $so not installed"; exit 1; }
+nm -DC --defined-only "$so" | cut -d' ' -f3- >"$work/exports.txt"
+# Every exported name is a member of datelib (or the class's vtable and typeinfo); nothing from
+# datelib::detail, anonymous namespaces or the standard library.
+if grep -vE '^(datelib::|(vtable|typeinfo|typeinfo name) for datelib::)' "$work/exports.txt" \
+  || grep -E 'detail|anonymous' "$work/exports.txt"; then
+  echo "FAIL: the shared library exports more than the public interface"
+  exit 1
+fi
+grep -qx 'datelib::Date::formatDate(int) const' "$work/exports.txt"
+echo "ok: $(wc -l <"$work/exports.txt") exported symbols, all public"
+consume_cmake shared-find-package "$work/shared-prefix"
+consume_make shared-pkg-config "$work/shared-prefix/lib/pkgconfig"
+
+log "Debian package, unpacked into a temporary prefix"
+cmake --preset deb -S "$ROOT" -B "$work/deb" >/dev/null
+cmake --build "$work/deb" -j "$JOBS" >/dev/null
+cpack --config "$work/deb/CPackConfig.cmake" -B "$work/deb-out" >/dev/null
+deb=$(ls "$work"/deb-out/libdatelib-dev_1.0.0_*.deb)
+arch=$(dpkg --print-architecture)
+for field in "Package: libdatelib-dev" "Version: 1.0.0" "Section: libdevel" "Architecture: $arch"; do
+  dpkg-deb -f "$deb" "${field%%: *}" | grep -qx "${field#*: }" || { echo "FAIL: $field"; exit 1; }
+done
+dpkg-deb -f "$deb" Maintainer Description | grep -q . || { echo "FAIL: no maintainer"; exit 1; }
+multiarch=$(gcc -print-multiarch 2>/dev/null || true)
+libdir="usr/lib${multiarch:+/$multiarch}"
+dpkg-deb -c "$deb" | awk '{print $6}' >"$work/deb-files.txt"
+for f in ./usr/include/datelib/date.h "./$libdir/libdatelib.a" "./$libdir/pkgconfig/datelib.pc" \
+  "./$libdir/cmake/datelib/datelibConfig.cmake" "./$libdir/cmake/datelib/datelibConfigVersion.cmake"; do
+  grep -qx "$f" "$work/deb-files.txt" || { echo "FAIL: the package lacks $f"; exit 1; }
+done
+echo "ok: $(basename "$deb"): $(grep -vc '/$' "$work/deb-files.txt") files, metadata as expected"
+dpkg-deb -x "$deb" "$work/root"
+consume_cmake deb-find-package "$work/root/usr"
+consume_make deb-pkg-config "$work/root/$libdir/pkgconfig"
