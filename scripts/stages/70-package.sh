@@ -82,6 +82,11 @@ if grep -vE '^(datelib::|(vtable|typeinfo|typeinfo name) for datelib::)' "$work/
   exit 1
 fi
 grep -qx 'datelib::Date::formatDate(int) const' "$work/exports.txt"
+# Hidden by default, so that a helper added later stays inside the library.
+for flag in -fvisibility=hidden -fvisibility-inlines-hidden -DDATELIB_SHARED -DDATELIB_BUILDING; do
+  grep -q -- "$flag .*datelib/src/calendar.cpp" "$work/shared/compile_commands.json" \
+    || { echo "FAIL: the shared library is not compiled with $flag"; exit 1; }
+done
 echo "ok: $(wc -l <"$work/exports.txt") exported symbols, all public"
 consume_cmake shared-find-package "$work/shared-prefix"
 consume_make shared-pkg-config "$work/shared-prefix/lib/pkgconfig"
@@ -92,10 +97,14 @@ cmake --build "$work/deb" -j "$JOBS" >/dev/null
 cpack --config "$work/deb/CPackConfig.cmake" -B "$work/deb-out" >/dev/null
 deb=$(ls "$work"/deb-out/libdatelib-dev_1.0.0_*.deb)
 arch=$(dpkg --print-architecture)
+# Values are read whole, not piped into grep -q, whose early exit would fail the pipe.
 for field in "Package: libdatelib-dev" "Version: 1.0.0" "Section: libdevel" "Architecture: $arch"; do
-  dpkg-deb -f "$deb" "${field%%: *}" | grep -qx "${field#*: }" || { echo "FAIL: $field"; exit 1; }
+  value=$(dpkg-deb -f "$deb" "${field%%: *}")
+  [ "$value" = "${field#*: }" ] || { echo "FAIL: $field expected, got '$value'"; exit 1; }
 done
-dpkg-deb -f "$deb" Maintainer Description | grep -q . || { echo "FAIL: no maintainer"; exit 1; }
+for field in Maintainer Description; do
+  [ -n "$(dpkg-deb -f "$deb" "$field")" ] || { echo "FAIL: no $field"; exit 1; }
+done
 multiarch=$(gcc -print-multiarch 2>/dev/null || true)
 libdir="usr/lib${multiarch:+/$multiarch}"
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/deb-files.txt"
