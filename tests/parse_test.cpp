@@ -78,7 +78,7 @@ const Case kCases[] = {
     {"3/23/-1993 B.C.E.", 3, 23, 1993},
     {"3/-/1993", 0, 0, 0},
     {"3//23/1993", 3, 23, 1993},  // runs of delimiters are skipped
-    {"3//23//1993", 3, 23, 0},  // the year's set is " ": its "/" is no delimiter there
+    {"3//23//1993", 3, 23, 0},    // the year's set is " ": its "/" is no delimiter there
     {"/3/23/1993", 3, 23, 1993},
     {"3/23/1993x", 3, 23, 1993},  // the rest of a token after its digits is ignored
     {"3/23/19x93", 3, 23, 19},
@@ -133,8 +133,8 @@ const Case kCases[] = {
     {"23 Mar 1993", 0, 0, 0},  // 11 characters: numeric, and no "/" or "-"
     {"1 May 1993", 0, 0, 0},   // 10 characters
     {"31 April 1993", 0, 0, 0},
-    {"23 Mar 1993 B.C.E.  ", 0, 0, 0},  // 20 characters, but only whole names count
-    {"12/25/1993          ", 0, 0, 0},  // 20 characters: day 12, no month name
+    {"23 Mar 1993 B.C.E.  ", 0, 0, 0},       // 20 characters, but only whole names count
+    {"12/25/1993          ", 0, 0, 0},       // 20 characters: day 12, no month name
     {"23 March 1993       ", 3, 23, -1993},  // the second space after the year is an era
     {"1999/12/31 12:34 BC.", 0, 0, 0},
     {"12345/6/7 or so,    ", 0, 0, 0},
@@ -156,7 +156,7 @@ const Case kCases[] = {
     {"Mon, Sep 31, 1993", 0, 0, 0},
     {"Mon, Feb 29, 1996", 2, 29, 1996},
     {"Tue Mar 23 1993", 3, 23, 0},  // no comma: the day token runs to the end
-    {"March 23, 1993", 0, 0, 0},     // March is skipped; "23," is no month
+    {"March 23, 1993", 0, 0, 0},    // March is skipped; "23," is no month
     {"Tue, Mar 23,1993", 3, 23, 1993},
     {"Tue, Mar ,,23, 1993", 3, 23, 1993},  // commas before the day are skipped
     {"Tue, Mar 23, 1993 .", 3, 23, 1993},
@@ -248,7 +248,9 @@ TEST(Parse, StopsAtTheTerminator) {
     EXPECT_EQ(Date(era).NYear4(), 1993);
     const char year[] = "3/23\0/1993";
     EXPECT_EQ(Date(year).NYear4(), 0);
-    const char name[] = "Tue, Mar 2\x00" "3, 1993";
+    const char name[] =
+        "Tue, Mar 2\x00"
+        "3, 1993";
     EXPECT_EQ(Date(name).Day(), 2);
 }
 
@@ -329,7 +331,8 @@ TEST(Parse, FormattedTextsReadBack) {
                 const Date mdy(d.formatDate(datelib::MDY));
                 ASSERT_EQ(mdy.julDate(), j);
             }
-            const bool letterAt5 = european.size() > 5 && ((european[5] | 0x20) >= 'a' && (european[5] | 0x20) <= 'z');
+            const bool letterAt5 =
+                european.size() > 5 && ((european[5] | 0x20) >= 'a' && (european[5] | 0x20) <= 'z');
             const bool dayFirst = european.size() == 20 || (european.size() == 13 && letterAt5);
             ASSERT_EQ(fromEuropean.NMonth(), dayFirst ? d.NMonth() : 0) << european;
             ASSERT_EQ(fromEuropean.NYear4(), dayFirst ? d.NYear4() : 0) << european;
