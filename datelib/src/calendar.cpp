@@ -31,8 +31,6 @@ Date::Date(const Date& other) noexcept
     mdy_to_julian();
 }
 
-Date::~Date() = default;
-
 Date& Date::Set() noexcept {
     const dosdate_t t = today();
     month = t.month;
@@ -60,13 +58,7 @@ Date& Date::Set(long j) noexcept {
     return *this;
 }
 
-long Date::julDate() const noexcept { return static_cast<std::int32_t>(julian); }
-
-int Date::isLeapYear() const noexcept {
-    // The remainder takes the year's sign, so 0 and -4 are leap years and -1 is not.
-    if (year < 1582) return year % 4 == 0 ? 1 : 0;
-    return ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0) ? 1 : 0;
-}
+int Date::isLeapYear() const noexcept { return detail::is_leap_year(year) ? 1 : 0; }
 
 int Date::DaysInMonth() noexcept {
     if (month < 1 || month > 12) return 0;  // no such month has days
@@ -76,11 +68,6 @@ int Date::DaysInMonth() noexcept {
 dosdate_t Date::getDate() const noexcept {
     return dosdate_t{day, month, static_cast<unsigned short>(year), 0};
 }
-
-int Date::Day() const noexcept { return day; }
-int Date::NDOW() const noexcept { return wday; }
-int Date::NYear4() const noexcept { return year; }
-int Date::NMonth() const noexcept { return month; }
 
 void Date::mdy_to_julian() noexcept {
     julian = detail::mdy_to_count(month, day, year);

@@ -106,6 +106,35 @@ std::uint8_t monthByPrefix(const Token& t) noexcept {
     return 0;
 }
 
+constexpr bool isDigit(unsigned char c) noexcept { return c >= '0' && c <= '9'; }
+
+// The common numeric text: a month and a day of one or two digits, each ended by "/" or "-",
+// and a year of digits to the end ("7/13/1991", "3-23-93"), read in one pass to the very numbers
+// the tokenizer would give. Any other text (a longer number, a space, a sign, a doubled
+// separator, an era word) returns false and takes the general road, and so does one of exactly
+// 20 characters, which is read as day-first.
+bool readPlainNumeric(const unsigned char* s, std::uint32_t (&v)[3]) noexcept {
+    const unsigned char* p = s;
+    for (int k = 0; k < 2; ++k) {
+        // One digit or two, chosen without a branch: the lengths of months and days vary from
+        // text to text, and a mispredicted jump would cost more than the whole field.
+        const std::uint32_t d0 = static_cast<std::uint32_t>(p[0] - '0');
+        if (d0 > 9) return false;
+        const std::uint32_t d1 = static_cast<std::uint32_t>(p[1] - '0');  // p[0] is no terminator
+        const bool two = d1 <= 9;
+        v[k] = two ? d0 * 10 + d1 : d0;
+        p += two ? 2 : 1;
+        if (*p != '/' && *p != '-') return false;
+        ++p;
+    }
+    if (!isDigit(*p)) return false;
+    std::uint32_t x = 0;  // modulo 2^32, as readNumber accumulates
+    do x = x * 10u + static_cast<std::uint32_t>(*p++ - '0');
+    while (isDigit(*p));
+    v[2] = x;
+    return *p == 0 && p - s != 20;
+}
+
 bool isToday(const unsigned char* s) noexcept {
     constexpr char word[] = "TODAY";
     for (std::size_t i = 0; i < sizeof word; ++i)  // the terminators must meet too
@@ -113,12 +142,29 @@ bool isToday(const unsigned char* s) noexcept {
     return true;
 }
 
+// Month 1 to 12 and day 1 to the month's length in that year: DaysInMonth's rule.
+bool validDay(std::uint8_t month, std::uint8_t day, std::int16_t year) noexcept {
+    if (month == 0 || month > 12 || day == 0) return false;
+    return day <=
+           Date::month_lengths[month - 1] + (month == 2 && detail::is_leap_year(year) ? 1 : 0);
+}
+
 }  // namespace
 
 Date::Date(const char* text) noexcept : julian(0), year(0), month(0), day(0), wday(0) {
     if (text != nullptr) {
         const auto* s = reinterpret_cast<const unsigned char*>(text);
-        if (isToday(s)) {
+        std::uint32_t plain[3];
+        if (readPlainNumeric(s, plain)) {
+            month = detail::low8(plain[0]);
+            day = detail::low8(plain[1]);
+            year = detail::wrap16(plain[2]);
+            if (!validDay(month, day, year)) {
+                month = 0;
+                day = 0;
+                year = 0;
+            }
+        } else if (isToday(s)) {
             // Taken as the clock reports it, without validation.
             const dosdate_t t = today();
             month = t.month;
@@ -154,14 +200,16 @@ Date::Date(const char* text) noexcept : julian(0), year(0), month(0), day(0), wd
             month = m;
             day = d;
             year = y;
-            if (!named || month == 0 || month > 12 || day == 0 || day > DaysInMonth()) {
+            if (!named || !validDay(month, day, year)) {
                 month = 0;
                 day = 0;
                 year = 0;
             }
         }
     }
-    mdy_to_julian();
+    // Fields to count, as mdy_to_julian does, without a call into another source.
+    julian = detail::mdy_to_count(month, day, year);
+    wday = detail::count_to_wday(julian);
 }
 
 }  // namespace datelib

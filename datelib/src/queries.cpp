@@ -54,23 +54,16 @@ Date& Date::AddWeeks(int n) noexcept {
 }
 
 Date& Date::AddMonths(int n) noexcept {
-    // Months counted from a fixed origin: whole years carry, the rest moves the month. The
-    // count is done in int, so months outside 1 to 12 come back into range with their years.
-    int k = detail::wrap16(n);          // [-32768, 32767]
-    int y = year + k / 12;              // [-35499, 35497]
-    int m = static_cast<int>(month) + k % 12;  // [-11, 266]
-    if (m <= 0) {
-        const int borrow = (12 - m) / 12;
-        m += 12 * borrow;
-        y -= borrow;
-    } else if (m > 12) {
-        const int carry = (m - 1) / 12;
-        m -= 12 * carry;
-        y += carry;
-    }
-    month = detail::low8(m);
-    year = detail::wrap16(y);
-    mdy_to_julian();
+    // Months counted from January of a fixed year: whole years carry, and the month comes back
+    // into 1 to 12 whatever month was stored. 2731 years of offset keep the count positive, so
+    // that one unsigned division by 12 splits it.
+    const int months = static_cast<int>(month) - 1 + detail::wrap16(n);  // [-32769, 33021]
+    const auto t = static_cast<std::uint32_t>(months + 12 * 2731);       // [3, 65793]
+    month = detail::low8(t % 12 + 1);
+    year = detail::wrap16(year + static_cast<int>(t / 12) - 2731);
+    // Fields to count, as mdy_to_julian does, without a call into another source.
+    julian = detail::mdy_to_count(month, day, year);
+    wday = detail::count_to_wday(julian);
     return *this;
 }
 

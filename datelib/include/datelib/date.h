@@ -90,7 +90,7 @@ class DATELIB_API Date {
     // Copies all five fields unchanged.
     Date& operator=(const Date& other) noexcept = default;
     // Virtual so that a class derived from Date can be deleted through a Date*.
-    virtual ~Date();
+    virtual ~Date() = default;
 
     // ---- The standard library's calendar. A std::chrono day and a Date share the count one to
     // one: sys_days{days{0}}, January 1, 1970, is Date(2440587L); as days, every count is the
@@ -137,17 +137,18 @@ class DATELIB_API Date {
 
     // ---- Queries.
     // The day count as a signed 32-bit value.
-    long julDate() const noexcept;
+    long julDate() const noexcept { return static_cast<std::int32_t>(julian); }
     // 1 for a leap year: every fourth year before 1582 (-4 and 0 included), Gregorian from 1582.
     int isLeapYear() const noexcept;
     // Length of the date's month in its year; 0 for a month outside 1 to 12.
     int DaysInMonth() noexcept;
     // The fields as a record, weekday 0: 7/13/1991 gives {13, 7, 1991, 0}.
     dosdate_t getDate() const noexcept;
-    int Day() const noexcept;     // day of the month as stored
-    int NDOW() const noexcept;    // weekday, 1 = Sunday ... 7 = Saturday (0 only when default-made)
-    int NYear4() const noexcept;  // the year, all digits, negative B.C.E.
-    int NMonth() const noexcept;  // month as stored, 1 = January
+    int Day() const noexcept { return day; }       // day of the month as stored
+    int NYear4() const noexcept { return year; }   // the year, all digits, negative B.C.E.
+    int NMonth() const noexcept { return month; }  // month as stored, 1 = January
+    // Weekday, 1 = Sunday ... 7 = Saturday (0 only when default-made).
+    int NDOW() const noexcept { return wday; }
 
     // ---- Text output; every result points into the shared `cbuf`.
     // This date in format `type` under the current options: 7/13/1991 as FULL gives

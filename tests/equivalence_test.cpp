@@ -1,0 +1,171 @@
+// The integer conversions against their double-precision definition on a sample of the domain
+// (the whole domain is swept by tests/exhaustive/equivalence_test.cpp), and the one-pass reading
+// of plain numeric texts against the token-by-token reading of the same text.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <datelib/date.h>
+
+#include "reference_calendar.h"
+
+namespace {
+
+struct Probe : datelib::Date {
+    using Date::Date;
+    std::uint32_t count() const noexcept { return julian; }
+};
+
+// Counts where a rule changes hands, with some days on either side: the epoch, 1 B.C.E. to 1
+// C.E., the reform, the end of the record's range, the end of the fast path (2^30), the sign of
+// the 32-bit count (2^31) and its top.
+std::vector<std::uint32_t> edgeCounts() {
+    const std::int64_t edges[] = {0,          1721058,    1721422,    1721423,
+                                  2299159,    2299160,    2440587,    13689324,
+                                  1073741824, 2147438064, 2147483648, 4294967295};
+    std::vector<std::uint32_t> out;
+    for (std::int64_t e : edges)
+        for (std::int64_t d = -400; d <= 400; ++d) {
+            const std::int64_t c = e + d;
+            if (c >= 0 && c <= 4294967295) out.push_back(static_cast<std::uint32_t>(c));
+        }
+    return out;
+}
+
+TEST(Equivalence, CountsGiveTheDefinedFieldsOnASample) {
+    std::vector<std::uint32_t> counts = edgeCounts();
+    for (std::uint64_t c = 0; c < (std::uint64_t{1} << 32); c += 65521)
+        counts.push_back(static_cast<std::uint32_t>(c));
+    for (std::uint32_t c = 0; c <= 13689324; c += 97) counts.push_back(c);
+    int failures = 0;
+    for (std::uint32_t j : counts) {
+        const datelib::Date d(static_cast<long>(static_cast<std::int32_t>(j)));
+        const datelib::reference::Fields f = datelib::reference::julian_to_mdy(j);
+        const bool same = d.NMonth() == f.month && d.Day() == f.day && d.NYear4() == f.year &&
+                          d.NDOW() == datelib::reference::julian_to_wday(j);
+        if (!same && ++failures <= 5)
+            ADD_FAILURE() << "count " << j << ": " << d.NMonth() << "/" << d.Day() << "/"
+                          << d.NYear4() << " weekday " << d.NDOW() << ", defined " << int{f.month}
+                          << "/" << int{f.day} << "/" << f.year;
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+TEST(Equivalence, FieldsCountAsDefinedOnASample) {
+    // Every month and day in the years around the rules; a lattice elsewhere.
+    std::vector<int> years;
+    for (int y :
+         {-32768, -32767, -4714, -4713, -4712, -5,   -4,   -3,   -2,   -1,   0,    1,     2,    3,
+          4,      1579,   1580,  1581,  1582,  1583, 1584, 1600, 1700, 1900, 2000, 32766, 32767})
+        years.push_back(y);
+    const std::size_t dense = years.size();
+    for (int y = -32768; y <= 32767; y += 37) years.push_back(y);
+    int failures = 0;
+    for (std::size_t i = 0; i < years.size(); ++i) {
+        const int step = i < dense ? 1 : 7;
+        const auto y = static_cast<std::int16_t>(years[i]);
+        for (int m = 0; m < 256; m += step) {
+            for (int d = i < dense ? 0 : m % 7; d < 256; d += step) {
+                const Probe p(m, d, y);
+                const std::uint32_t want = datelib::reference::mdy_to_julian(
+                    static_cast<std::uint8_t>(m), static_cast<std::uint8_t>(d), y);
+                const bool same =
+                    p.count() == want && p.NDOW() == datelib::reference::julian_to_wday(want);
+                if (!same && ++failures <= 5)
+                    ADD_FAILURE() << m << "/" << d << "/" << y << ": count " << p.count()
+                                  << ", defined " << want;
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+// The reader's validation, from the calendar's rules: Julian leap years before 1582 (-4 and 0
+// leap), Gregorian from 1582.
+int daysIn(int month, int year) {
+    constexpr int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap =
+        year < 1582 ? year % 4 == 0 : (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return lengths[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+// The count of 0/0/0, which every text that names no valid date gets.
+constexpr long kInvalidCount = 1721026;
+
+// Month and day as the texts write them: one digit, or two with a leading zero allowed.
+std::vector<std::string> smallNumbers() {
+    std::vector<std::string> out;
+    for (int v = 0; v < 10; ++v) out.push_back(std::to_string(v));
+    for (int v = 0; v < 100; ++v) {
+        char text[3];
+        std::snprintf(text, sizeof text, "%02d", v);
+        out.emplace_back(text);
+    }
+    return out;
+}
+
+// Plain numeric texts ("7/13/1991", "08-01-1991") are read in one pass; the same text with a
+// full stop after it ("7/13/1991.") is read token by token and must give the same date, as must
+// the fields the text names, checked by the month-day-year constructor.
+TEST(Equivalence, PlainNumericTextsReadAsTheirTokenizedForm) {
+    const std::vector<std::string> small = smallNumbers();
+    const std::vector<std::string> years = {
+        "0",     "00",    "5",     "93",         "0093",       "1500",       "1582",  "1900",
+        "1991",  "1992",  "2000",  "9999",       "10000",      "32767",      "32768", "65535",
+        "65536", "70000", "99999", "4294967295", "4294967296", "12345678901"};
+    const char* const seps[] = {"//", "--", "/-", "-/"};
+    int failures = 0;
+    auto check = [&](const std::string& text, bool compareTokenized) {
+        const datelib::Date fast(text.c_str());
+        if (compareTokenized) {
+            const datelib::Date tokenized((text + ".").c_str());
+            if (fast.NMonth() != tokenized.NMonth() || fast.Day() != tokenized.Day() ||
+                fast.NYear4() != tokenized.NYear4() || fast.julDate() != tokenized.julDate() ||
+                fast.NDOW() != tokenized.NDOW()) {
+                if (++failures <= 5)
+                    ADD_FAILURE() << '"' << text << "\" reads " << fast.NMonth() << "/"
+                                  << fast.Day() << "/" << fast.NYear4() << ", token by token "
+                                  << tokenized.NMonth() << "/" << tokenized.Day() << "/"
+                                  << tokenized.NYear4();
+            }
+        }
+        return fast;
+    };
+    for (const std::string& m : small)
+        for (const std::string& d : small)
+            for (const char* s : seps)
+                for (const std::string& y : years) {
+                    const std::string text = m + s[0] + d + s[1] + y;
+                    const datelib::Date fast = check(text, text.size() + 1 != 20);
+                    // The numbers the text names, cut as the reader cuts them.
+                    const int month = std::stoi(m);
+                    const int day = std::stoi(d);
+                    const auto year = static_cast<std::int16_t>(std::stoull(y));
+                    const bool valid =
+                        month >= 1 && month <= 12 && day >= 1 && day <= daysIn(month, year);
+                    const long want =
+                        valid ? datelib::Date(month, day, year).julDate() : kInvalidCount;
+                    if ((fast.julDate() != want || (valid && fast.NYear4() != year)) &&
+                        ++failures <= 5)
+                        ADD_FAILURE() << '"' << text << "\" counts to " << fast.julDate()
+                                      << ", expected " << want;
+                }
+    EXPECT_EQ(failures, 0);
+}
+
+// The length rule comes before the form: a 20-character text that does not begin with a letter
+// is day-first, so a plain numeric text of that length reads as no date at all.
+TEST(Equivalence, PlainNumericTextOfTwentyCharactersIsDayFirst) {
+    const datelib::Date nineteen("1/1/000000000001991");
+    const datelib::Date twenty("1/1/0000000000001991");
+    const datelib::Date twentyOne("1/1/00000000000001991");
+    EXPECT_EQ(nineteen.NYear4(), 1991);
+    EXPECT_EQ(twenty.NMonth(), 0);
+    EXPECT_EQ(twenty.NYear4(), 0);
+    EXPECT_EQ(twentyOne.NYear4(), 1991);
+}
+
+}  // namespace
