@@ -12,22 +12,66 @@ std::int16_t Date::DisplayFormat = MDY;
 std::uint8_t Date::DisplayOptions = 0;
 char Date::cbuf[40] = {};
 
-const char* const Date::dayname[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                      "Thursday", "Friday", "Saturday"};
-const char* const Date::mname[12] = {"January", "February", "March",     "April",
-                                     "May",     "June",     "July",      "August",
-                                     "September", "October", "November", "December"};
-
 namespace {
+
+// The names, each in 16 bytes padded with zeros: one 16-byte copy writes a whole name, and what
+// it writes past the name are the zeros the cleared buffer holds there anyway.
+struct Name {
+    char text[16];
+};
+constexpr Name kDayNames[7] = {{"Sunday"},   {"Monday"}, {"Tuesday"}, {"Wednesday"},
+                               {"Thursday"}, {"Friday"}, {"Saturday"}};
+constexpr Name kMonthNames[12] = {{"January"},   {"February"}, {"March"},    {"April"},
+                                  {"May"},       {"June"},     {"July"},     {"August"},
+                                  {"September"}, {"October"},  {"November"}, {"December"}};
+
+constexpr unsigned char lengthOf(const Name& name) noexcept {
+    unsigned char n = 0;
+    while (name.text[n] != 0) ++n;
+    return n;
+}
+
+template <std::size_t N>
+struct Lengths {
+    unsigned char of[N];
+    constexpr explicit Lengths(const Name (&names)[N]) noexcept : of{} {
+        for (std::size_t i = 0; i < N; ++i) of[i] = lengthOf(names[i]);
+    }
+};
+constexpr Lengths kDayLen(kDayNames);
+constexpr Lengths kMonthLen(kMonthNames);
+
+// "00" to "99" in a row, so that two digits are one 2-byte copy.
+struct DigitPairs {
+    char text[201];
+    constexpr DigitPairs() noexcept : text{} {
+        for (int i = 0; i < 100; ++i) {
+            text[2 * i] = static_cast<char>('0' + i / 10);
+            text[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+    }
+};
+constexpr DigitPairs kPairs;
 
 // The longest text any fields give: "Wednesday, September 255, 32768 B.C.E." is 38 characters.
 constexpr std::size_t kLongestName = 9;
 constexpr std::size_t kLongestText =
     kLongestName + 2 + kLongestName + 1 + 3 + 2 + 5 + sizeof(" B.C.E.") - 1;
 static_assert(kLongestText + 1 <= sizeof(Date::cbuf), "every text fits cbuf with its zero");
+// A padded name copy starts at most at "Wednesday, " and must end inside cbuf.
+static_assert(kLongestName + 2 + sizeof(Name) <= sizeof(Date::cbuf));
 
-constexpr unsigned char kDayLen[7] = {6, 6, 7, 9, 8, 6, 8};
-constexpr unsigned char kMonthLen[12] = {7, 8, 5, 5, 3, 4, 4, 6, 9, 7, 8, 8};
+}  // namespace
+
+const char* const Date::dayname[7] = {kDayNames[0].text, kDayNames[1].text, kDayNames[2].text,
+                                      kDayNames[3].text, kDayNames[4].text, kDayNames[5].text,
+                                      kDayNames[6].text};
+const char* const Date::mname[12] = {
+    kMonthNames[0].text, kMonthNames[1].text, kMonthNames[2].text,  kMonthNames[3].text,
+    kMonthNames[4].text, kMonthNames[5].text, kMonthNames[6].text,  kMonthNames[7].text,
+    kMonthNames[8].text, kMonthNames[9].text, kMonthNames[10].text, kMonthNames[11].text};
+
+namespace {
 
 char* put(char* p, const char* s, std::size_t n) noexcept {
     std::memcpy(p, s, n);
@@ -52,12 +96,43 @@ char* putNumber(char* p, unsigned v, unsigned minDigits = 1) noexcept {
     return p;
 }
 
+// A month or day: one digit or two, without a leading zero and without a branch on which (the
+// lengths vary from date to date). A single digit is copied with the byte after it, which the
+// caller's next character overwrites: every month and day is followed by one.
+char* putMonthOrDay(char* p, unsigned v) noexcept {
+    if (v >= 100) return putNumber(p, v);  // a day stored past 99
+    const unsigned single = v < 10 ? 1 : 0;
+    std::memcpy(p, &kPairs.text[2 * v + single], 2);
+    return p + 2 - single;
+}
+
+// A year of at least `minDigits` (1 or 2) digits; four-digit years take two copies.
+char* putYear(char* p, unsigned y, unsigned minDigits) noexcept {
+    if (y - 1000 < 9000) {
+        std::memcpy(p, &kPairs.text[2 * (y / 100)], 2);
+        std::memcpy(p + 2, &kPairs.text[2 * (y % 100)], 2);
+        return p + 4;
+    }
+    return putNumber(p, y, minDigits);
+}
+
+// A name, whole or cut to three letters; either way one store writes it.
+char* putName(char* p, const Name& name, unsigned char length, bool abbreviate) noexcept {
+    if (abbreviate) {
+        const char first3[4] = {name.text[0], name.text[1], name.text[2], 0};
+        std::memcpy(p, first3, sizeof first3);
+        return p + 3;
+    }
+    std::memcpy(p, name.text, sizeof name.text);
+    return p + length;
+}
+
 char* putDayName(char* p, unsigned wday, bool abbreviate) noexcept {
-    return put(p, Date::dayname[wday - 1], abbreviate ? 3 : kDayLen[wday - 1]);
+    return putName(p, kDayNames[wday - 1], kDayLen.of[wday - 1], abbreviate);
 }
 
 char* putMonthName(char* p, unsigned month, bool abbreviate) noexcept {
-    return put(p, Date::mname[month - 1], abbreviate ? 3 : kMonthLen[month - 1]);
+    return putName(p, kMonthNames[month - 1], kMonthLen.of[month - 1], abbreviate);
 }
 
 }  // namespace
@@ -98,27 +173,30 @@ char* Date::formatDate(int code) const noexcept {
             p = putLiteral(p, ", ");
             p = putMonthName(p, month, abbreviate);
             *p++ = ' ';
-            p = putNumber(p, day);
+            p = putMonthOrDay(p, day);
             p = putLiteral(p, ", ");
-            p = putNumber(p, absYear);
+            p = putYear(p, absYear, 1);
             if (year < 0) putLiteral(p, " B.C.E.");
             break;
         case EUROPEAN:
-            p = putNumber(p, day);
+            p = putMonthOrDay(p, day);
             *p++ = ' ';
             p = putMonthName(p, month, abbreviate);
             *p++ = ' ';
-            p = putNumber(p, absYear);
+            p = putYear(p, absYear, 1);
             if (year < 0) putLiteral(p, " B.C.E.");
             break;
         default: {  // MDY, and every code other than 1 to 4
             unsigned y = absYear;
             if ((DisplayOptions & SUPPRESS_CENTURY) != 0 && y > 1899) y %= 100;
-            p = putNumber(p, month);
+            p = putMonthOrDay(p, month);
             *p++ = '/';
-            p = putNumber(p, day);
+            p = putMonthOrDay(p, day);
             *p++ = '/';
-            putNumber(p, y, 2);  // MDY writes no era
+            if (y < 100)  // at least two digits: 5/6/05
+                std::memcpy(p, &kPairs.text[2 * y], 2);
+            else
+                putYear(p, y, 2);  // MDY writes no era
             break;
         }
     }
