@@ -29,6 +29,17 @@ struct Fields {
     std::uint8_t day;
 };
 
+// The day count of a Gregorian date from October 15, 1582 on, in the computational calendar
+// whose years begin on March 1: y the year that March begins (1583 or later), m its month 3 to
+// 14 (13 and 14 are January and February of y + 1), day as stored. trunc(365.25 y) is
+// 1461 y / 4, and trunc(30.6001 (m + 1)) is (979 m + 985) / 32: Neri and Schneider's month term
+// plus 122.
+constexpr std::uint32_t march_year_to_count(std::uint32_t y, std::uint32_t m,
+                                            std::uint32_t day) noexcept {
+    const std::uint32_t a = y / 100;
+    return 1461 * y / 4 - a + a / 4 + ((979 * m + 985) >> 5) + day + 1720996;
+}
+
 // Month, day and year to the day count. Exact integer form of
 //   trunc(365.25 y) + trunc(30.6001 (m + 1)) + day + g + 1720994
 // with January and February counted as months 13 and 14 of the year before.
@@ -40,17 +51,13 @@ constexpr std::uint32_t mdy_to_count(int month, int day, int year) noexcept {
         --y;
         m += 12;
     }
+    // From y = 1583 on every date, whatever its month and day, is past the reform.
+    if (y >= 1583 && m <= 14)
+        return march_year_to_count(static_cast<std::uint32_t>(y), static_cast<std::uint32_t>(m),
+                                   static_cast<std::uint32_t>(day));
     // 30.6001 k is never within 1e-4 of an integer for k <= 256, so its exact truncation is
     // 306001 k / 10000 (k in [4, 256]).
     const std::uint32_t months = (306001u * static_cast<std::uint32_t>(m + 1)) / 10000u;
-    const auto d = static_cast<std::uint32_t>(day);  // [0, 255]
-    // From y = 1583 on every date, whatever its month and day, is past the reform: all terms
-    // are positive and trunc(365.25 y) is 1461 y / 4.
-    if (y >= 1583) {
-        const auto uy = static_cast<std::uint32_t>(y);
-        const std::uint32_t a = uy / 100;
-        return 1461 * uy / 4 - a + a / 4 + months + d + 1720996;
-    }
     std::int32_t g = 0;
     // y * 10000 + ... stays below 2^31 for every 16-bit year, and holds only for y >= 1580.
     if (y * 10000 + m * 100 + day >= 15821015) {

@@ -73,7 +73,7 @@ DATELIB_API dosdate_t today() noexcept;
 class DATELIB_API Date {
   public:
     // The invalid date: all fields 0, day count 0, weekday 0. Writes as "invalid date".
-    Date() noexcept;
+    Date() noexcept : julian(0), year(0), month(0), day(0), wday(0) {}
     // The real day with day count `j` (low 32 bits). Date(2450000L) is Tuesday, October 10, 1995.
     Date(long j) noexcept;
     // Stores month, day (low 8 bits each) and year (low 16 bits) unchecked; the count is that of
