@@ -10,7 +10,8 @@ static_assert(sizeof(dosdate_t) <= 6, "day, month, 16-bit year and weekday");
 
 const std::int16_t Date::month_lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-Date::Date(long j) noexcept : julian(static_cast<std::uint32_t>(j)), year(0), month(0), day(0), wday(0) {
+Date::Date(long j) noexcept
+    : julian(static_cast<std::uint32_t>(j)), year(0), month(0), day(0), wday(0) {
     julian_to_mdy();
 }
 

@@ -44,8 +44,8 @@ constexpr std::uint32_t march_year_to_count(std::uint32_t y, std::uint32_t m,
 //   trunc(365.25 y) + trunc(30.6001 (m + 1)) + day + g + 1720994
 // with January and February counted as months 13 and 14 of the year before.
 constexpr std::uint32_t mdy_to_count(int month, int day, int year) noexcept {
-    std::int32_t y = year;  // [-32768, 32767]
-    if (y < 0) ++y;         // no year 0: -1 is astronomical year 0
+    std::int32_t y = year;   // [-32768, 32767]
+    if (y < 0) ++y;          // no year 0: -1 is astronomical year 0
     std::int32_t m = month;  // [0, 255]
     if (m <= 2) {
         --y;

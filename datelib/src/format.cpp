@@ -145,7 +145,8 @@ char* Date::formatDate(int code) const noexcept {
     const bool abbreviate = (DisplayOptions & ABBREVIATE) != 0;
     const bool monthOk = month >= 1 && month <= 12;
     const bool wdayOk = wday >= 1 && wday <= 7;
-    const unsigned absYear = year < 0 ? static_cast<unsigned>(-static_cast<int>(year)) : static_cast<unsigned>(year);
+    const unsigned absYear =
+        year < 0 ? static_cast<unsigned>(-static_cast<int>(year)) : static_cast<unsigned>(year);
     char* p = cbuf;
     switch (type) {
         case DAY:

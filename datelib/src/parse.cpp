@@ -22,9 +22,7 @@ constexpr unsigned char upper(unsigned char c) noexcept {
     return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - ('a' - 'A')) : c;
 }
 
-constexpr bool isSpace(unsigned char c) noexcept {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+constexpr bool isSpace(unsigned char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 struct Token {
     const unsigned char* begin = nullptr;
@@ -74,7 +72,8 @@ std::int16_t readNumber(const Token& t) noexcept {
         ++p;
     }
     std::uint32_t v = 0;
-    for (; p != t.end && *p >= '0' && *p <= '9'; ++p) v = v * 10u + static_cast<std::uint32_t>(*p - '0');
+    for (; p != t.end && *p >= '0' && *p <= '9'; ++p)
+        v = v * 10u + static_cast<std::uint32_t>(*p - '0');
     if (negative) v = 0u - v;
     return detail::wrap16(v);
 }
@@ -89,7 +88,8 @@ bool equalsFolded(const unsigned char* a, std::size_t n, const char* b) noexcept
 std::uint8_t monthByName(const Token& t) noexcept {
     if (!t.present()) return 0;
     for (int m = 0; m < 12; ++m)
-        if (equalsFolded(t.begin, t.size(), Date::mname[m])) return static_cast<std::uint8_t>(m + 1);
+        if (equalsFolded(t.begin, t.size(), Date::mname[m]))
+            return static_cast<std::uint8_t>(m + 1);
     return 0;
 }
 

@@ -218,11 +218,11 @@ class DATELIB_API Date {
     Date& AddYears(int n) noexcept;
 
     // ---- Class-wide display state and tables.
-    static std::int16_t DisplayFormat;      // initially MDY
-    static std::uint8_t DisplayOptions;     // initially 0
-    static char cbuf[40];                   // every text is built here
-    static const char* const dayname[7];    // "Sunday" ... "Saturday"
-    static const char* const mname[12];     // "January" ... "December"
+    static std::int16_t DisplayFormat;            // initially MDY
+    static std::uint8_t DisplayOptions;           // initially 0
+    static char cbuf[40];                         // every text is built here
+    static const char* const dayname[7];          // "Sunday" ... "Saturday"
+    static const char* const mname[12];           // "January" ... "December"
     static const std::int16_t month_lengths[12];  // 31, 28, 31, ... of a common year
 
   protected:
