@@ -4,23 +4,6 @@
 #include "detail.h"
 
 namespace datelib {
-namespace {
-
-// The count moves in 32-bit two's complement: unsigned arithmetic wraps without overflow, and
-// a delta of any width is taken as its low 32 bits.
-constexpr long later(std::uint32_t julian, long long n) noexcept {
-    return detail::wrap32(julian + static_cast<std::uint32_t>(n));
-}
-constexpr long earlier(std::uint32_t julian, long long n) noexcept {
-    return detail::wrap32(julian - static_cast<std::uint32_t>(n));
-}
-
-}  // namespace
-
-Date Date::operator+(long n) const noexcept { return Date(later(julian, n)); }
-Date Date::operator+(int n) const noexcept { return Date(later(julian, detail::wrap16(n))); }
-Date Date::operator-(long n) const noexcept { return Date(earlier(julian, n)); }
-Date Date::operator-(int n) const noexcept { return Date(earlier(julian, detail::wrap16(n))); }
 
 long Date::operator-(const Date& other) const noexcept {
     return static_cast<std::int32_t>(julian - other.julian);

@@ -10,23 +10,8 @@ static_assert(sizeof(dosdate_t) <= 6, "day, month, 16-bit year and weekday");
 
 const std::int16_t Date::month_lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-Date::Date(long j) noexcept
-    : julian(static_cast<std::uint32_t>(j)), year(0), month(0), day(0), wday(0) {
-    julian_to_mdy();
-}
-
-Date::Date(int m, int d, int y) noexcept
-    : julian(0), year(detail::wrap16(y)), month(detail::low8(m)), day(detail::low8(d)), wday(0) {
-    mdy_to_julian();
-}
-
 Date::Date(const dosdate_t& d) noexcept
     : julian(0), year(static_cast<std::int16_t>(d.year)), month(d.month), day(d.day), wday(0) {
-    mdy_to_julian();
-}
-
-Date::Date(const Date& other) noexcept
-    : julian(0), year(other.year), month(other.month), day(other.day), wday(0) {
     mdy_to_julian();
 }
 
@@ -67,20 +52,5 @@ int Date::DaysInMonth() noexcept {
 dosdate_t Date::getDate() const noexcept {
     return dosdate_t{day, month, static_cast<unsigned short>(year), 0};
 }
-
-void Date::mdy_to_julian() noexcept {
-    julian = detail::mdy_to_count(month, day, year);
-    julian_to_wday();
-}
-
-void Date::julian_to_mdy() noexcept {
-    const detail::Fields f = detail::count_to_mdy(julian);
-    year = f.year;
-    month = f.month;
-    day = f.day;
-    julian_to_wday();
-}
-
-void Date::julian_to_wday() noexcept { wday = detail::count_to_wday(julian); }
 
 }  // namespace datelib

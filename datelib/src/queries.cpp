@@ -53,20 +53,6 @@ Date& Date::AddWeeks(int n) noexcept {
     return *this;
 }
 
-Date& Date::AddMonths(int n) noexcept {
-    // Months counted from January of a fixed year: whole years carry, and the month comes back
-    // into 1 to 12 whatever month was stored. 2731 years of offset keep the count positive, so
-    // that one unsigned division by 12 splits it.
-    const int months = static_cast<int>(month) - 1 + detail::wrap16(n);  // [-32769, 33021]
-    const auto t = static_cast<std::uint32_t>(months + 12 * 2731);       // [3, 65793]
-    month = detail::low8(t % 12 + 1);
-    year = detail::wrap16(year + static_cast<int>(t / 12) - 2731);
-    // Fields to count, as mdy_to_julian does, without a call into another source.
-    julian = detail::mdy_to_count(month, day, year);
-    wday = detail::count_to_wday(julian);
-    return *this;
-}
-
 Date& Date::AddYears(int n) noexcept {
     year = detail::wrap16(year + detail::wrap16(n));
     mdy_to_julian();

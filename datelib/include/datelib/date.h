@@ -21,6 +21,8 @@
 #include <functional>
 #include <iosfwd>
 
+#include <datelib/detail/calendar.h>
+
 // DATELIB_API marks what a shared build of the library exports; the rest of it stays hidden.
 // A static build defines it empty. The build system defines DATELIB_SHARED for shared builds (and
 // DATELIB_BUILDING while compiling the library itself).
@@ -242,6 +244,66 @@ class DATELIB_API Date {
     void julian_to_wday() noexcept;
     void mdy_to_julian() noexcept;
 };
+
+// ---- Inline members: the conversions and the day and month steps, so that a caller's compiler
+// sees a handful of integer steps rather than a call.
+
+inline Date::Date(long j) noexcept
+    : julian(static_cast<std::uint32_t>(j)), year(0), month(0), day(0), wday(0) {
+    julian_to_mdy();
+}
+
+inline Date::Date(int m, int d, int y) noexcept
+    : julian(0), year(detail::wrap16(y)), month(detail::low8(m)), day(detail::low8(d)), wday(0) {
+    mdy_to_julian();
+}
+
+inline Date::Date(const Date& other) noexcept
+    : julian(0), year(other.year), month(other.month), day(other.day), wday(0) {
+    mdy_to_julian();
+}
+
+inline void Date::mdy_to_julian() noexcept {
+    julian = detail::mdy_to_count(month, day, year);
+    julian_to_wday();
+}
+
+inline void Date::julian_to_mdy() noexcept {
+    const detail::Fields f = detail::count_to_mdy(julian);
+    year = f.year;
+    month = f.month;
+    day = f.day;
+    julian_to_wday();
+}
+
+inline void Date::julian_to_wday() noexcept { wday = detail::count_to_wday(julian); }
+
+// The count moves in 32-bit two's complement: unsigned arithmetic wraps without overflow, and a
+// count of any width is taken as its low 32 bits (an int count as its low 16, sign extended).
+inline Date Date::operator+(long n) const noexcept {
+    return Date(static_cast<long>(detail::wrap32(julian + static_cast<std::uint32_t>(n))));
+}
+inline Date Date::operator+(int n) const noexcept {
+    return Date(static_cast<long>(detail::wrap32(julian + static_cast<std::uint32_t>(detail::wrap16(n)))));
+}
+inline Date Date::operator-(long n) const noexcept {
+    return Date(static_cast<long>(detail::wrap32(julian - static_cast<std::uint32_t>(n))));
+}
+inline Date Date::operator-(int n) const noexcept {
+    return Date(static_cast<long>(detail::wrap32(julian - static_cast<std::uint32_t>(detail::wrap16(n)))));
+}
+
+inline Date& Date::AddMonths(int n) noexcept {
+    // Months counted from January of a fixed year: whole years carry, and the month comes back
+    // into 1 to 12 whatever month was stored. 2731 years of offset keep the count positive, so
+    // that one unsigned division by 12 splits it.
+    const int months = static_cast<int>(month) - 1 + detail::wrap16(n);  // [-32769, 33021]
+    const auto t = static_cast<std::uint32_t>(months + 12 * 2731);       // [3, 65793]
+    month = detail::low8(t % 12 + 1);
+    year = detail::wrap16(year + static_cast<int>(t / 12) - 2731);
+    mdy_to_julian();
+    return *this;
+}
 
 // Writes `d` in the current display format; nothing else (no line end).
 DATELIB_API std::ostream& operator<<(std::ostream& os, const Date& d);
