@@ -57,10 +57,12 @@ void test() {
     std::cout << "=========== Leap Year Test ===========\n";
     a1 = "1/15/1992";
     std::cout << a1.formatDate(FULL) << "\t" << (a1.isLeapYear() ? "Leap" : "non-Leap");
-    std::cout << "\t" << "day of year:  " << a1.DOY() << "\n";
+    std::cout << "\t"
+              << "day of year:  " << a1.DOY() << "\n";
     a1 = "2/16/1993";
     std::cout << a1.formatDate(FULL) << "\t" << (a1.isLeapYear() ? "Leap" : "non-Leap");
-    std::cout << "\t" << "day of year:  " << a1.DOY() << "\n";
+    std::cout << "\t"
+              << "day of year:  " << a1.DOY() << "\n";
 
     dosdate_t record{15, 2, 1991, 1};
     Date b1(record);
@@ -106,7 +108,8 @@ void test() {
     std::cout << "\n=============== Version 4.0 Enhancement Test =================\n";
     Date s1("11/26/1966");
     std::cout << "\n---------- Set Stuff -----------\n";
-    std::cout << "First, 'Set' to today..." << "\n";
+    std::cout << "First, 'Set' to today..."
+              << "\n";
     std::cout << "Before 'Set' => " << s1 << "\n";
     std::cout << "After  'Set' => " << s1.Set() << "\n\n";
     std::cout << "Set to 11/26/66 => " << s1.Set(11, 26, 1966) << "\n";
@@ -123,9 +126,12 @@ void test() {
     std::cout << "There are " << s1.DaysInMonth() << " days in this month.\n";
     std::cout << "The first day of this month lands on " << s1.FirstDOM() << "\n";
     std::cout << "This day happens to be " << s1.CDOW() << "\n";
-    std::cout << "the " << s1.NDOW() << " day of the week," << "\n";
-    std::cout << "on the " << s1.WOY() << " week of the year," << "\n";
-    std::cout << "on the " << s1.WOM() << " week of the month, " << "\n";
+    std::cout << "the " << s1.NDOW() << " day of the week,"
+              << "\n";
+    std::cout << "on the " << s1.WOY() << " week of the year,"
+              << "\n";
+    std::cout << "on the " << s1.WOM() << " week of the month, "
+              << "\n";
     std::cout << "(which is " << s1.CMonth() << ")\n";
     std::cout << "the " << s1.NMonth() << "nth month in the year.\n";
     std::cout << "The year alone is " << s1.NYear4() << "\n";

@@ -23,12 +23,14 @@ constexpr int kSteps[] = {-32768, -1, 0, 1, 32767, 65536 + 5, INT32_MIN, INT32_M
 TEST(Soundness, AnyFieldsGiveATextInsideCbuf) {
     const datelib::testing::DisplayStateGuard guard;
     static const char zeros[sizeof Date::cbuf] = {};
-    const int codes[] = {datelib::MDY, datelib::DAY, datelib::MONTH, datelib::FULL, datelib::EUROPEAN, -1, 5};
+    const int codes[] = {
+        datelib::MDY, datelib::DAY, datelib::MONTH, datelib::FULL, datelib::EUROPEAN, -1, 5};
     std::size_t longest = 0;
     for (int y : kYears)
         for (int m = 0; m < 256; ++m)
             for (int d : kDays) {
-                const Date dates[] = {Date(m, d, y), Date(Date(m, d, y).julDate()), Date().Set(m, d, y)};
+                const Date dates[] = {Date(m, d, y), Date(Date(m, d, y).julDate()),
+                                      Date().Set(m, d, y)};
                 for (const Date& date : dates)
                     for (int options = 0; options < 8; options += 2) {
                         Date::DisplayOptions = static_cast<std::uint8_t>(options);
@@ -36,7 +38,8 @@ TEST(Soundness, AnyFieldsGiveATextInsideCbuf) {
                             const char* text = date.formatDate(code);
                             const std::size_t len = strnlen(text, sizeof Date::cbuf);
                             ASSERT_EQ(text, Date::cbuf);
-                            ASSERT_LT(len, sizeof Date::cbuf) << m << "/" << d << "/" << y << " code " << code;
+                            ASSERT_LT(len, sizeof Date::cbuf)
+                                << m << "/" << d << "/" << y << " code " << code;
                             ASSERT_EQ(std::memcmp(text + len, zeros, sizeof Date::cbuf - len), 0);
                             longest = len > longest ? len : longest;
                         }
@@ -52,13 +55,15 @@ TEST(Soundness, QueriesAndAdjustersTakeAnyFields) {
             for (int d : kDays) {
                 Date date(m, d, y);
                 const Date eom = date.EOM();
-                EXPECT_EQ(Date(eom.julDate()).Day(), eom.Day());  // EOM's fields come from its count
+                EXPECT_EQ(Date(eom.julDate()).Day(),
+                          eom.Day());  // EOM's fields come from its count
                 const datelib::dosdate_t rec = date.eom();
                 EXPECT_EQ(rec.dayofweek, 0);
                 EXPECT_GE(date.FirstDOM(), 1);
                 EXPECT_LE(date.FirstDOM(), 7);
                 static_cast<void>(date.DOY() + date.WOY() + date.WOM());
-                static_cast<void>(date.BOM().julDate() + date.BOY().julDate() + date.EOY().julDate());
+                static_cast<void>(date.BOM().julDate() + date.BOY().julDate() +
+                                  date.EOY().julDate());
                 for (int n : kSteps) {
                     Date months(m, d, y);
                     months.AddMonths(n);
@@ -67,7 +72,8 @@ TEST(Soundness, QueriesAndAdjustersTakeAnyFields) {
                     EXPECT_EQ(months.Day(), d);
                     Date years(m, d, y);
                     years.AddYears(n);
-                    EXPECT_EQ(years.NYear4(), static_cast<std::int16_t>(y + static_cast<std::int16_t>(n)));
+                    EXPECT_EQ(years.NYear4(),
+                              static_cast<std::int16_t>(y + static_cast<std::int16_t>(n)));
                     Date weeks(m, d, y);
                     weeks.AddWeeks(n);
                     const Date byCount(weeks.julDate());

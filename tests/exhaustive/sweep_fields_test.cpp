@@ -47,36 +47,46 @@ TEST(SweepFields, EveryMonthDayYearThroughConstructorsAndSet) {
                     rowCount[d] = a.count();
                     rowWday[d] = a.w();
                     if (a.m() != m || a.d() != d || a.y() != y)
-                        found.addf("Date(m,d,y) stores its fields unchanged", "%d/%d/%d gives %d/%d/%d", m, d,
-                                   y, a.m(), a.d(), a.y());
+                        found.addf("Date(m,d,y) stores its fields unchanged",
+                                   "%d/%d/%d gives %d/%d/%d", m, d, y, a.m(), a.d(), a.y());
                     if (a.w() < 1 || a.w() > 7)
-                        found.addf("Date(m,d,y) has a weekday 1-7", "%d/%d/%d gives %d", m, d, y, a.w());
+                        found.addf("Date(m,d,y) has a weekday 1-7", "%d/%d/%d gives %d", m, d, y,
+                                   a.w());
                     // The next day of a month's row counts on by one, with one jump at most: the
                     // ten days the reform drops (or, far from 1582, its later correction).
                     if (d > 0) {
                         if (rowCount[d] - rowCount[d - 1] != 1u)
                             ++jumps;
-                        else if (rowCount[d] != kWeekdayWrap && rowWday[d] != rowWday[d - 1] % 7 + 1)
+                        else if (rowCount[d] != kWeekdayWrap &&
+                                 rowWday[d] != rowWday[d - 1] % 7 + 1)
                             found.addf("the next count is the next weekday", "%d/%d/%d", m, d, y);
                     }
 
-                    const dosdate_t rec{static_cast<unsigned char>(d), static_cast<unsigned char>(m),
+                    const dosdate_t rec{static_cast<unsigned char>(d),
+                                        static_cast<unsigned char>(m),
                                         static_cast<unsigned short>(y), 0};
-                    if (!Probe(rec).same(a)) found.addf("Date(dosdate_t) equals Date(m,d,y)", "%d/%d/%d", m, d, y);
-                    if (!Probe(a).same(a)) found.addf("a copy recounts to the same day", "%d/%d/%d", m, d, y);
+                    if (!Probe(rec).same(a))
+                        found.addf("Date(dosdate_t) equals Date(m,d,y)", "%d/%d/%d", m, d, y);
+                    if (!Probe(a).same(a))
+                        found.addf("a copy recounts to the same day", "%d/%d/%d", m, d, y);
 
                     s.Set(m, d, y);
                     const int wantDay = setDay(m, d, setYear);
                     if (s.m() != m || s.d() != wantDay || s.y() != setYear) {
-                        found.addf("Set(m,d,y) stores month, cut day and year", "%d/%d/%d gives %d/%d/%d", m,
-                                   d, y, s.m(), s.d(), s.y());
+                        found.addf("Set(m,d,y) stores month, cut day and year",
+                                   "%d/%d/%d gives %d/%d/%d", m, d, y, s.m(), s.d(), s.y());
                         continue;
                     }
-                    const bool counted = setYear == y ? s.count() == rowCount[wantDay] && s.w() == rowWday[wantDay]
-                                                      : Probe(m, wantDay, setYear).same(s);
-                    if (!counted) found.addf("Set(m,d,y) counts like Date of its fields", "%d/%d/%d", m, d, y);
+                    const bool counted =
+                        setYear == y ? s.count() == rowCount[wantDay] && s.w() == rowWday[wantDay]
+                                     : Probe(m, wantDay, setYear).same(s);
+                    if (!counted)
+                        found.addf("Set(m,d,y) counts like Date of its fields", "%d/%d/%d", m, d,
+                                   y);
                 }
-                if (jumps > 1) found.addf("a month's row of days has one jump at most", "%d/*/%d: %d", m, y, jumps);
+                if (jumps > 1)
+                    found.addf("a month's row of days has one jump at most", "%d/*/%d: %d", m, y,
+                               jumps);
             }
             // A real day of the record's range counts to a count that gives the same day back;
             // year 0 converts as -1 and so is not its own day.
@@ -86,8 +96,8 @@ TEST(SweepFields, EveryMonthDayYearThroughConstructorsAndSet) {
                     if (y == 1582 && m == 10 && d > 4 && d < 15) continue;
                     const Probe back(static_cast<long>(Probe(m, d, y).count()));
                     if (back.m() != m || back.d() != d || back.y() != y)
-                        found.addf("a real day's count gives it back", "%d/%d/%d gives %d/%d/%d", m, d, y, back.m(),
-                                   back.d(), back.y());
+                        found.addf("a real day's count gives it back", "%d/%d/%d gives %d/%d/%d", m,
+                                   d, y, back.m(), back.d(), back.y());
                 }
             }
         }
@@ -100,36 +110,39 @@ TEST(SweepFields, EveryMonthDayYearThroughConstructorsAndSet) {
 TEST(SweepFields, ArgumentsBeyondTheirWidthsActAsTheirLowBits) {
     Findings found;
     constexpr std::int64_t kSamples = 1 << 24;
-    datelib::testing::parallelChunks(0, kSamples, 1 << 16, [&](std::int64_t first, std::int64_t last) {
-        std::mt19937 rng(static_cast<std::uint32_t>(first));
-        const int edges[] = {INT32_MIN, INT32_MIN + 1, -65536, -65535, -32769, 32768, 65535, 65536, INT32_MAX};
-        for (std::int64_t i = first; i < last; ++i) {
-            int args[3];
-            for (int& a : args) {
-                const std::uint32_t r = rng();
-                a = (r & 7) == 0 ? edges[(r >> 3) % 9] : static_cast<int>(r);
-            }
-            const auto [m, d, y] = args;
-            const int m8 = static_cast<std::uint8_t>(m);
-            const int d8 = static_cast<std::uint8_t>(d);
-            const int d16 = static_cast<std::int16_t>(d);
-            const int y16 = static_cast<std::int16_t>(y);
-            if (!Probe(m, d, y).same(Probe(m8, d8, y16)))
-                found.addf("Date(m,d,y) reads low bits", "%d/%d/%d", m, d, y);
-            Probe wide;
-            Probe narrow;
-            wide.Set(m, d, y);
-            narrow.Set(m8, d16, y16);
-            if (!wide.same(narrow)) found.addf("Set(m,d,y) reads low bits", "%d/%d/%d", m, d, y);
+    datelib::testing::parallelChunks(
+        0, kSamples, 1 << 16, [&](std::int64_t first, std::int64_t last) {
+            std::mt19937 rng(static_cast<std::uint32_t>(first));
+            const int edges[] = {INT32_MIN, INT32_MIN + 1, -65536, -65535,   -32769,
+                                 32768,     65535,         65536,  INT32_MAX};
+            for (std::int64_t i = first; i < last; ++i) {
+                int args[3];
+                for (int& a : args) {
+                    const std::uint32_t r = rng();
+                    a = (r & 7) == 0 ? edges[(r >> 3) % 9] : static_cast<int>(r);
+                }
+                const auto [m, d, y] = args;
+                const int m8 = static_cast<std::uint8_t>(m);
+                const int d8 = static_cast<std::uint8_t>(d);
+                const int d16 = static_cast<std::int16_t>(d);
+                const int y16 = static_cast<std::int16_t>(y);
+                if (!Probe(m, d, y).same(Probe(m8, d8, y16)))
+                    found.addf("Date(m,d,y) reads low bits", "%d/%d/%d", m, d, y);
+                Probe wide;
+                Probe narrow;
+                wide.Set(m, d, y);
+                narrow.Set(m8, d16, y16);
+                if (!wide.same(narrow))
+                    found.addf("Set(m,d,y) reads low bits", "%d/%d/%d", m, d, y);
 
-            const long j = static_cast<long>((static_cast<std::uint64_t>(rng()) << 32) | rng());
-            const long j32 = static_cast<std::int32_t>(j);
-            Probe set;
-            set.Set(j);
-            if (!Probe(j).same(Probe(j32)) || !set.same(Probe(j32)))
-                found.addf("Date(long) and Set(long) read the low 32 bits", "%ld", j);
-        }
-    });
+                const long j = static_cast<long>((static_cast<std::uint64_t>(rng()) << 32) | rng());
+                const long j32 = static_cast<std::int32_t>(j);
+                Probe set;
+                set.Set(j);
+                if (!Probe(j).same(Probe(j32)) || !set.same(Probe(j32)))
+                    found.addf("Date(long) and Set(long) read the low 32 bits", "%ld", j);
+            }
+        });
     EXPECT_EQ(found.total(), 0u) << found.report();
 }
 
@@ -140,11 +153,12 @@ TEST(SweepFields, SetTodayTakesAnyRecord) {
     for (int y : years) {
         for (int m = 0; m < 256; ++m) {
             for (int d = 0; d < 256; ++d) {
-                const datelib::testing::FixedToday today(static_cast<unsigned>(m), static_cast<unsigned>(d),
-                                                         static_cast<unsigned>(y));
+                const datelib::testing::FixedToday today(
+                    static_cast<unsigned>(m), static_cast<unsigned>(d), static_cast<unsigned>(y));
                 Probe s(2450000L);
                 s.Set();
-                if (!s.same(Probe(m, d, y))) found.addf("Set() stores the record", "%d/%d/%d", m, d, y);
+                if (!s.same(Probe(m, d, y)))
+                    found.addf("Set() stores the record", "%d/%d/%d", m, d, y);
             }
         }
     }

@@ -49,7 +49,8 @@ std::string inWorkerProcesses(std::int64_t count, std::uint64_t& checked, Body b
     void* shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) return "mmap failed";
     auto* next = new (shared) std::atomic<std::int64_t>(0);
-    auto* results = reinterpret_cast<WorkerResult*>(static_cast<char*>(shared) + sizeof(std::atomic<std::int64_t>));
+    auto* results = reinterpret_cast<WorkerResult*>(static_cast<char*>(shared) +
+                                                    sizeof(std::atomic<std::int64_t>));
     std::fflush(nullptr);
     std::vector<pid_t> children;
     for (unsigned w = 0; w < n; ++w) {
@@ -72,7 +73,8 @@ std::string inWorkerProcesses(std::int64_t count, std::uint64_t& checked, Body b
         int status = 0;
         waitpid(children[w], &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            report += "worker " + std::to_string(w) + " died (status " + std::to_string(status) + ")\n";
+            report +=
+                "worker " + std::to_string(w) + " died (status " + std::to_string(status) + ")\n";
             continue;
         }
         checked += results[w].checked;
@@ -89,18 +91,22 @@ std::string expectedText(int type, int month, int day, int year, int wday, unsig
     const bool monthOk = month >= 1 && month <= 12;
     const bool wdayOk = wday >= 1 && wday <= 7;
     char text[64];
-    if (type == datelib::DAY) return wdayOk ? std::string(Date::dayname[wday - 1]).substr(0, n) : "invalid day";
-    if (type == datelib::MONTH) return monthOk ? std::string(Date::mname[month - 1]).substr(0, n) : "invalid month";
+    if (type == datelib::DAY)
+        return wdayOk ? std::string(Date::dayname[wday - 1]).substr(0, n) : "invalid day";
+    if (type == datelib::MONTH)
+        return monthOk ? std::string(Date::mname[month - 1]).substr(0, n) : "invalid month";
     if (!monthOk || !wdayOk || day < 1) return "invalid date";
     const int absYear = year < 0 ? -year : year;
     const char* era = year < 0 ? " B.C.E." : "";
     if (type == datelib::FULL) {
-        std::snprintf(text, sizeof text, "%.*s, %.*s %d, %d%s", n, Date::dayname[wday - 1], n, Date::mname[month - 1],
-                      day, absYear, era);
+        std::snprintf(text, sizeof text, "%.*s, %.*s %d, %d%s", n, Date::dayname[wday - 1], n,
+                      Date::mname[month - 1], day, absYear, era);
     } else if (type == datelib::EUROPEAN) {
-        std::snprintf(text, sizeof text, "%d %.*s %d%s", day, n, Date::mname[month - 1], absYear, era);
+        std::snprintf(text, sizeof text, "%d %.*s %d%s", day, n, Date::mname[month - 1], absYear,
+                      era);
     } else {
-        const int y = (options & datelib::SUPPRESS_CENTURY) != 0 && absYear > 1899 ? absYear % 100 : absYear;
+        const int y =
+            (options & datelib::SUPPRESS_CENTURY) != 0 && absYear > 1899 ? absYear % 100 : absYear;
         std::snprintf(text, sizeof text, "%1d/%1d/%02d", month, day, y);
     }
     return text;
@@ -108,7 +114,8 @@ std::string expectedText(int type, int month, int day, int year, int wday, unsig
 
 constexpr unsigned kOptions[] = {0, datelib::SUPPRESS_CENTURY, datelib::ABBREVIATE,
                                  datelib::SUPPRESS_CENTURY | datelib::ABBREVIATE};
-constexpr int kFormats[] = {datelib::MDY, datelib::DAY, datelib::MONTH, datelib::FULL, datelib::EUROPEAN};
+constexpr int kFormats[] = {datelib::MDY, datelib::DAY, datelib::MONTH, datelib::FULL,
+                            datelib::EUROPEAN};
 
 // Formats `p` every way and checks each text; `exact` also compares it with expectedText.
 void checkTexts(const Probe& p, bool exact, Findings& found) {
@@ -120,13 +127,15 @@ void checkTexts(const Probe& p, bool exact, Findings& found) {
             const std::size_t len = strnlen(Date::cbuf, sizeof Date::cbuf);
             if (text != Date::cbuf || len >= sizeof Date::cbuf ||
                 std::memcmp(Date::cbuf + len, zeros, sizeof Date::cbuf - len) != 0) {
-                found.addf("a text ends inside cbuf, the rest clear", "%d/%d/%d w%d type %d options %u", p.m(), p.d(),
-                           p.y(), p.w(), type, options);
+                found.addf("a text ends inside cbuf, the rest clear",
+                           "%d/%d/%d w%d type %d options %u", p.m(), p.d(), p.y(), p.w(), type,
+                           options);
                 continue;
             }
             if (exact && expectedText(type, p.m(), p.d(), p.y(), p.w(), options) != text)
-                found.addf("a text is the one its format gives", "%d/%d/%d w%d type %d options %u: \"%s\"", p.m(),
-                           p.d(), p.y(), p.w(), type, options, text);
+                found.addf("a text is the one its format gives",
+                           "%d/%d/%d w%d type %d options %u: \"%s\"", p.m(), p.d(), p.y(), p.w(),
+                           type, options, text);
         }
     }
 }
@@ -158,8 +167,8 @@ TEST(SweepFormat, EveryFieldOnDenseYearsInEveryFormat) {
     const std::vector<int> years = denseYears();
     std::uint64_t checked = 0;
     // One index is one year and a quarter of its months.
-    const std::string report =
-        inWorkerProcesses(static_cast<std::int64_t>(years.size()) * 4, checked, [&](std::int64_t i, Findings& found) {
+    const std::string report = inWorkerProcesses(
+        static_cast<std::int64_t>(years.size()) * 4, checked, [&](std::int64_t i, Findings& found) {
             const int y = years[static_cast<std::size_t>(i / 4)];
             const int firstMonth = static_cast<int>(i % 4) * 64;
             std::uint64_t done = 0;
@@ -179,7 +188,8 @@ TEST(SweepFormat, EveryFieldOnDenseYearsInEveryFormat) {
         });
     EXPECT_TRUE(report.empty()) << report;
     EXPECT_EQ(checked, years.size() * 65536u * 2);
-    std::printf("%zu years, %llu dates, %llu texts\n", years.size(), static_cast<unsigned long long>(checked),
+    std::printf("%zu years, %llu dates, %llu texts\n", years.size(),
+                static_cast<unsigned long long>(checked),
                 static_cast<unsigned long long>(checked * 20));
 }
 
@@ -192,8 +202,8 @@ TEST(SweepFormat, AnyWeekdayByte) {
             for (int m = 0; m < 256; ++m)
                 for (int d : {0, 1, 255}) {
                     Probe p;
-                    p.setRaw(0, static_cast<std::int16_t>(y), static_cast<std::uint8_t>(m), static_cast<std::uint8_t>(d),
-                             static_cast<std::uint8_t>(w));
+                    p.setRaw(0, static_cast<std::int16_t>(y), static_cast<std::uint8_t>(m),
+                             static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(w));
                     checkTexts(p, true, found);
                 }
     EXPECT_EQ(found.total(), 0u) << found.report();
@@ -205,25 +215,29 @@ TEST(SweepFormat, AnyWeekdayByte) {
 TEST(SweepFormat, EveryPathToATextAgrees) {
     const datelib::testing::DisplayStateGuard guard;
     Findings found;
-    const int codes[] = {INT32_MIN, -65536, -32768, -1, 5, 6, 255, 32767, 65536, 65537, 65540, INT32_MAX};
+    const int codes[] = {INT32_MIN, -65536, -32768, -1,    5,     6,
+                         255,       32767,  65536,  65537, 65540, INT32_MAX};
     for (int y : {-32768, -1, 0, 1, 1899, 1900, 32767})
         for (int m = 0; m < 256; m += 3)
             for (int d = 0; d < 256; d += 5) {
                 Probe p(m, d, y);
                 for (unsigned option = 0; option < 256; option += 7) {
                     Date::DisplayOptions = static_cast<std::uint8_t>(option);
-                    const unsigned bits = option & (datelib::SUPPRESS_CENTURY | datelib::ABBREVIATE);
+                    const unsigned bits =
+                        option & (datelib::SUPPRESS_CENTURY | datelib::ABBREVIATE);
                     for (int code : codes) {
                         const int type = static_cast<std::int16_t>(code);
                         const int as = type >= 1 && type <= 4 ? type : datelib::MDY;
                         const std::string want = expectedText(as, m, d, y, p.w(), bits);
                         if (want != p.formatDate(code))
-                            found.addf("any format code acts as its low 16 bits", "%d/%d/%d code %d", m, d, y, code);
+                            found.addf("any format code acts as its low 16 bits",
+                                       "%d/%d/%d code %d", m, d, y, code);
                         Date::setFormat(code);
                         std::ostringstream out;
                         out << p;
                         if (want != static_cast<char*>(p) || out.str() != want)
-                            found.addf("operator char* and << use DisplayFormat", "%d/%d/%d code %d", m, d, y, code);
+                            found.addf("operator char* and << use DisplayFormat",
+                                       "%d/%d/%d code %d", m, d, y, code);
                     }
                     if (expectedText(datelib::MONTH, m, d, y, p.w(), bits) != p.CMonth() ||
                         expectedText(datelib::DAY, m, d, y, p.w(), bits) != p.CDOW())

@@ -23,10 +23,12 @@ using datelib::testing::snapshot;
 
 // Step counts for the adjusters: the 16-bit ends, the small steps around a year, and values
 // beyond 16 bits, which act as their low bits.
-constexpr int kCounts[] = {-32768, -32767, -13, -12, -1, 0, 1, 11, 12, 13, 32767,
-                           65535,  65536,  98304, 1 << 20, INT32_MIN, INT32_MAX};
+constexpr int kCounts[] = {-32768, -32767, -13,   -12,   -1,    0,       1,         11,       12,
+                           13,     32767,  65535, 65536, 98304, 1 << 20, INT32_MIN, INT32_MAX};
 
-constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
 
 int wrap16(std::int64_t v) { return static_cast<std::int16_t>(v); }
 
@@ -43,7 +45,8 @@ int daysBefore(int month, int year) {
 Snapshot fieldsOfCount(std::uint32_t count) { return snapshot(Probe(static_cast<long>(count))); }
 
 bool sameRecord(const dosdate_t& r, int day, int month, int year) {
-    return r.day == day && r.month == month && static_cast<std::int16_t>(r.year) == year && r.dayofweek == 0;
+    return r.day == day && r.month == month && static_cast<std::int16_t>(r.year) == year &&
+           r.dayofweek == 0;
 }
 
 // The queries that read only month and year, checked on one date of each month of each year.
@@ -51,13 +54,17 @@ void checkMonthQueries(Probe& a, Findings& found) {
     const int m = a.m();
     const int y = a.y();
     const Probe first(m, 1, y);
-    if (!(snapshot(a.BOM()) == snapshot(first))) found.addf("BOM is Date(month, 1, year)", "%d/%d", m, y);
+    if (!(snapshot(a.BOM()) == snapshot(first)))
+        found.addf("BOM is Date(month, 1, year)", "%d/%d", m, y);
     if (a.FirstDOM() != first.w()) found.addf("FirstDOM is the weekday of BOM", "%d/%d", m, y);
-    if (!(snapshot(a.BOY()) == snapshot(Probe(1, 1, y)))) found.addf("BOY is Date(1, 1, year)", "%d/%d", m, y);
-    if (!(snapshot(a.EOY()) == snapshot(Probe(12, 31, y)))) found.addf("EOY is Date(12, 31, year)", "%d/%d", m, y);
+    if (!(snapshot(a.BOY()) == snapshot(Probe(1, 1, y))))
+        found.addf("BOY is Date(1, 1, year)", "%d/%d", m, y);
+    if (!(snapshot(a.EOY()) == snapshot(Probe(12, 31, y))))
+        found.addf("EOY is Date(12, 31, year)", "%d/%d", m, y);
 
     const Snapshot last = snapshot(a.EOM());
-    if (!(last == fieldsOfCount(last.count))) found.addf("EOM holds the fields of its count", "%d/%d", m, y);
+    if (!(last == fieldsOfCount(last.count)))
+        found.addf("EOM holds the fields of its count", "%d/%d", m, y);
     const dosdate_t rec = a.eom();
     if (m == 12 ? !sameRecord(rec, 31, 12, y) : !sameRecord(rec, last.day, last.month, last.year))
         found.addf("eom is EOM as a record (December keeps its year)", "%d/%d", m, y);
@@ -80,14 +87,17 @@ void checkDayQueries(Probe& a, Findings& found) {
     const int doy = a.DOY();
     const int woy = a.WOY();
     const int wom = a.WOM();
-    if (y == 1582 || (m > 14)) return;  // the reform's year is counted by the walk in the unit tests
+    if (y == 1582 || (m > 14))
+        return;  // the reform's year is counted by the walk in the unit tests
     // The count runs on past a month's end and back before its 1st, so DOY does too.
-    if (doy != daysBefore(m, y) + d) found.addf("DOY counts days from January 1", "%d/%d/%d: %d", m, d, y, doy);
+    if (doy != daysBefore(m, y) + d)
+        found.addf("DOY counts days from January 1", "%d/%d/%d: %d", m, d, y, doy);
     if (m < 1 || m > 12 || d < 1 || d > monthLength(m, y == 0 ? -1 : y)) return;
     if (woy != doy / 7 + 1) found.addf("WOY is DOY / 7 + 1", "%d/%d/%d: %d", m, d, y, woy);
     const int want = (d - 1 + a.FirstDOM() - 1) / 7 + 1;
     if (wom != want || wom < 1 || wom > 6)
-        found.addf("WOM numbers Sunday-to-Saturday weeks", "%d/%d/%d: %d, not %d", m, d, y, wom, want);
+        found.addf("WOM numbers Sunday-to-Saturday weeks", "%d/%d/%d: %d, not %d", m, d, y, wom,
+                   want);
 }
 
 void checkAdjusters(int m, int d, int y, Findings& found) {
@@ -99,14 +109,16 @@ void checkAdjusters(int m, int d, int y, Findings& found) {
         const std::int64_t total = 12 * std::int64_t{y} + (m - 1) + n16;
         const std::int64_t ny = floorDiv(total, 12);
         const int nm = static_cast<int>(total - 12 * ny + 1);
-        if (am.m() != nm || am.d() != d || am.y() != wrap16(ny) || !am.same(Probe(nm, d, wrap16(ny))))
-            found.addf("AddMonths moves by months with the year carried", "%d/%d/%d + %d: %d/%d/%d", m, d, y, n, am.m(),
-                       am.d(), am.y());
+        if (am.m() != nm || am.d() != d || am.y() != wrap16(ny) ||
+            !am.same(Probe(nm, d, wrap16(ny))))
+            found.addf("AddMonths moves by months with the year carried", "%d/%d/%d + %d: %d/%d/%d",
+                       m, d, y, n, am.m(), am.d(), am.y());
 
         Probe ay(m, d, y);
         ay.AddYears(n);
         if (!ay.same(Probe(m, d, wrap16(y + n16))))
-            found.addf("AddYears adds 16-bit years and keeps month and day", "%d/%d/%d + %d", m, d, y, n);
+            found.addf("AddYears adds 16-bit years and keeps month and day", "%d/%d/%d + %d", m, d,
+                       y, n);
     }
 }
 
@@ -136,32 +148,35 @@ TEST(SweepQueries, EveryMonthOfEveryYear) {
 TEST(SweepQueries, AddWeeksFromCountsAcrossThe32BitRange) {
     Findings found;
     constexpr std::int64_t kStride = 256;
-    datelib::testing::parallelChunks(0, (std::int64_t{1} << 32) / kStride, 1 << 14,
-                                     [&](std::int64_t first, std::int64_t last) {
-        for (std::int64_t i = first; i < last; ++i) {
-            // The low byte walks with the chunk, so the sample meets counts of every residue.
-            const auto c = static_cast<std::uint32_t>(i * kStride + (i & 255));
-            for (int n : kCounts) {
-                Probe w(static_cast<long>(c));
-                w.AddWeeks(n);
-                const std::uint32_t want = c + 7u * static_cast<std::uint32_t>(wrap16(n));
-                if (w.count() != want || !(snapshot(w) == fieldsOfCount(want)))
-                    found.addf("AddWeeks moves the count by 7 n", "%u + %d weeks gives %u", c, n, w.count());
+    datelib::testing::parallelChunks(
+        0, (std::int64_t{1} << 32) / kStride, 1 << 14, [&](std::int64_t first, std::int64_t last) {
+            for (std::int64_t i = first; i < last; ++i) {
+                // The low byte walks with the chunk, so the sample meets counts of every residue.
+                const auto c = static_cast<std::uint32_t>(i * kStride + (i & 255));
+                for (int n : kCounts) {
+                    Probe w(static_cast<long>(c));
+                    w.AddWeeks(n);
+                    const std::uint32_t want = c + 7u * static_cast<std::uint32_t>(wrap16(n));
+                    if (w.count() != want || !(snapshot(w) == fieldsOfCount(want)))
+                        found.addf("AddWeeks moves the count by 7 n", "%u + %d weeks gives %u", c,
+                                   n, w.count());
+                }
             }
-        }
-    });
+        });
     EXPECT_EQ(found.total(), 0u) << found.report();
 }
 
 // States no constructor makes: any count beside any fields and weekday. The queries of month
 // and year and the month and year adjusters read neither the count nor the weekday.
 TEST(SweepQueries, StatesNoConstructorMakes) {
-    const std::uint32_t counts[] = {0,          1,          1721026,    2299159,    2299160,    kLastCount,
-                                    kLastCount + 1, 0x7FFFFFFE, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFE, 0xFFFFFFFF};
+    const std::uint32_t counts[] = {0,          1,          1721026,        2299159,
+                                    2299160,    kLastCount, kLastCount + 1, 0x7FFFFFFE,
+                                    0x7FFFFFFF, 0x80000000, 0xFFFFFFFE,     0xFFFFFFFF};
     const int wdays[] = {0, 1, 7, 8, 255};
     const int months[] = {0, 1, 2, 11, 12, 13, 14, 15, 127, 128, 255};
     const int days[] = {0, 1, 29, 31, 32, 127, 128, 255};
-    const int years[] = {-32768, -32767, -4714, -4713, -2, -1, 0, 1, 1581, 1582, 1583, 9999, 10000, 32766, 32767};
+    const int years[] = {-32768, -32767, -4714, -4713, -2,    -1,    0,    1,
+                         1581,   1582,   1583,  9999,  10000, 32766, 32767};
     Findings found;
     [[maybe_unused]] volatile int sink = 0;  // keeps the queries of odd states called
     for (std::uint32_t c : counts)
@@ -176,13 +191,16 @@ TEST(SweepQueries, StatesNoConstructorMakes) {
                         if (!(snapshot(odd.BOM()) == snapshot(made.BOM())) ||
                             !(snapshot(odd.EOM()) == snapshot(made.EOM())) ||
                             !(snapshot(odd.BOY()) == snapshot(made.BOY())) ||
-                            !(snapshot(odd.EOY()) == snapshot(made.EOY())) || odd.FirstDOM() != made.FirstDOM()) {
-                            found.addf("first and last days read month and year only", "%u %d/%d/%d w%d", c, m, d, y, w);
+                            !(snapshot(odd.EOY()) == snapshot(made.EOY())) ||
+                            odd.FirstDOM() != made.FirstDOM()) {
+                            found.addf("first and last days read month and year only",
+                                       "%u %d/%d/%d w%d", c, m, d, y, w);
                         }
                         const dosdate_t a = odd.eom();
                         const dosdate_t b = made.eom();
                         if (a.day != b.day || a.month != b.month || a.year != b.year)
-                            found.addf("eom reads month and year only", "%u %d/%d/%d w%d", c, m, d, y, w);
+                            found.addf("eom reads month and year only", "%u %d/%d/%d w%d", c, m, d,
+                                       y, w);
                         // Day of the year and week of the year and month: any value, but no fault.
                         sink = odd.DOY() + odd.WOY() + odd.WOM();
                         const auto raw = [&](Probe& p) {
@@ -196,19 +214,23 @@ TEST(SweepQueries, StatesNoConstructorMakes) {
                             Probe mm(m, d, y);
                             mm.AddMonths(n);
                             if (!om.same(mm))
-                                found.addf("AddMonths reads month, day and year only", "%u %d/%d/%d + %d", c, m, d, y, n);
+                                found.addf("AddMonths reads month, day and year only",
+                                           "%u %d/%d/%d + %d", c, m, d, y, n);
                             Probe oy;
                             raw(oy);
                             oy.AddYears(n);
                             Probe my(m, d, y);
                             my.AddYears(n);
                             if (!oy.same(my))
-                                found.addf("AddYears reads month, day and year only", "%u %d/%d/%d + %d", c, m, d, y, n);
+                                found.addf("AddYears reads month, day and year only",
+                                           "%u %d/%d/%d + %d", c, m, d, y, n);
                             Probe ow;
                             raw(ow);
                             ow.AddWeeks(n);
-                            if (!(snapshot(ow) == fieldsOfCount(c + 7u * static_cast<std::uint32_t>(wrap16(n)))))
-                                found.addf("AddWeeks reads the count only", "%u %d/%d/%d + %d", c, m, d, y, n);
+                            if (!(snapshot(ow) ==
+                                  fieldsOfCount(c + 7u * static_cast<std::uint32_t>(wrap16(n)))))
+                                found.addf("AddWeeks reads the count only", "%u %d/%d/%d + %d", c,
+                                           m, d, y, n);
                         }
                     }
     EXPECT_EQ(found.total(), 0u) << found.report();
@@ -224,7 +246,8 @@ TEST(SweepQueries, TheInvalidDate) {
         EXPECT_LE(months.NMonth(), 12);
         Date weeks;
         weeks.AddWeeks(n);
-        EXPECT_EQ(weeks.julDate(), static_cast<std::int32_t>(7u * static_cast<std::uint32_t>(wrap16(n))));
+        EXPECT_EQ(weeks.julDate(),
+                  static_cast<std::int32_t>(7u * static_cast<std::uint32_t>(wrap16(n))));
         EXPECT_GE(weeks.NDOW(), 1);
     }
     Date d;

@@ -29,7 +29,8 @@ struct Probe : Date {
     int d() const noexcept { return day; }
     int w() const noexcept { return wday; }
     // All five fields at once, as an arbitrary state that no constructor makes.
-    void setRaw(std::uint32_t j, std::int16_t yy, std::uint8_t mm, std::uint8_t dd, std::uint8_t ww) noexcept {
+    void setRaw(std::uint32_t j, std::int16_t yy, std::uint8_t mm, std::uint8_t dd,
+                std::uint8_t ww) noexcept {
         julian = j;
         year = yy;
         month = mm;
@@ -37,7 +38,8 @@ struct Probe : Date {
         wday = ww;
     }
     bool same(const Probe& o) const noexcept {
-        return julian == o.julian && year == o.year && month == o.month && day == o.day && wday == o.wday;
+        return julian == o.julian && year == o.year && month == o.month && day == o.day &&
+               wday == o.wday;
     }
 };
 
@@ -50,8 +52,8 @@ struct Snapshot {
 
 inline Snapshot snapshot(const Date& d) noexcept {
     const dosdate_t r = d.getDate();
-    return Snapshot{static_cast<std::uint32_t>(d.julDate()), static_cast<std::int16_t>(r.year), r.month, r.day,
-                    d.NDOW()};
+    return Snapshot{static_cast<std::uint32_t>(d.julDate()), static_cast<std::int16_t>(r.year),
+                    r.month, r.day, d.NDOW()};
 }
 
 inline Snapshot snapshot(const Probe& p) noexcept {

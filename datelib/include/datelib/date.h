@@ -284,13 +284,15 @@ inline Date Date::operator+(long n) const noexcept {
     return Date(static_cast<long>(detail::wrap32(julian + static_cast<std::uint32_t>(n))));
 }
 inline Date Date::operator+(int n) const noexcept {
-    return Date(static_cast<long>(detail::wrap32(julian + static_cast<std::uint32_t>(detail::wrap16(n)))));
+    return Date(
+        static_cast<long>(detail::wrap32(julian + static_cast<std::uint32_t>(detail::wrap16(n)))));
 }
 inline Date Date::operator-(long n) const noexcept {
     return Date(static_cast<long>(detail::wrap32(julian - static_cast<std::uint32_t>(n))));
 }
 inline Date Date::operator-(int n) const noexcept {
-    return Date(static_cast<long>(detail::wrap32(julian - static_cast<std::uint32_t>(detail::wrap16(n)))));
+    return Date(
+        static_cast<long>(detail::wrap32(julian - static_cast<std::uint32_t>(detail::wrap16(n)))));
 }
 
 inline Date& Date::AddMonths(int n) noexcept {
