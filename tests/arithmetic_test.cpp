@@ -8,6 +8,7 @@
 #include <datelib/date.h>
 
 #include "calendar_walk.h"
+#include "expect_fields.h"
 #include "today_fixture.h"
 
 namespace {
@@ -15,9 +16,7 @@ namespace {
 using datelib::Date;
 
 void expectDay(const Date& d, int month, int day, int year) {
-    EXPECT_EQ(d.NMonth(), month);
-    EXPECT_EQ(d.Day(), day);
-    EXPECT_EQ(d.NYear4(), year);
+    datelib::testing::expectFields(d, month, day, year);
     // A moved date holds a real day: its fields count back to its own count and weekday.
     const Date recount(month, day, year);
     EXPECT_EQ(d.julDate(), recount.julDate());

@@ -7,6 +7,7 @@
 #include <datelib/date.h>
 
 #include "calendar_walk.h"
+#include "expect_fields.h"
 #include "today_fixture.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 using datelib::Date;
 using datelib::dosdate_t;
 using datelib::testing::CivilDay;
+using datelib::testing::expectFields;
 
 // Reaches the protected fields, to plant a count or weekday that disagrees with the fields.
 struct Probe : Date {
@@ -23,12 +25,6 @@ struct Probe : Date {
         wday = w;
     }
 };
-
-void expectFields(const Date& d, int month, int day, int year) {
-    EXPECT_EQ(d.NMonth(), month);
-    EXPECT_EQ(d.Day(), day);
-    EXPECT_EQ(d.NYear4(), year);
-}
 
 struct MdyRow {
     int month, day, year;

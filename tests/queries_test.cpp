@@ -7,12 +7,14 @@
 #include <datelib/date.h>
 
 #include "calendar_walk.h"
+#include "expect_fields.h"
 
 namespace {
 
 using datelib::Date;
 using datelib::dosdate_t;
 using datelib::testing::CivilDay;
+using datelib::testing::expectFields;
 using datelib::testing::MonthStarts;
 using datelib::testing::walkMonthLength;
 using datelib::testing::walkNext;
@@ -20,12 +22,6 @@ using datelib::testing::walkWeekday;
 
 std::string mdy(int month, int day, int year) {
     return std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year);
-}
-
-void expectFields(const Date& d, int month, int day, int year) {
-    EXPECT_EQ(d.NMonth(), month);
-    EXPECT_EQ(d.Day(), day);
-    EXPECT_EQ(d.NYear4(), year);
 }
 
 struct NumberRow {
