@@ -37,7 +37,7 @@ void checkWeekday(const Date& d) {
 void checkFromCount(const Date& d, std::uint32_t julian) {
     FUZZ_CHECK(countOf(d) == julian);
     const reference::Fields f = reference::fields(julian);
-    if (f.defined) FUZZ_CHECK(d.NMonth() == f.month && d.Day() == f.day && d.NYear4() == f.year);
+    FUZZ_CHECK(d.NMonth() == f.month && d.Day() == f.day && d.NYear4() == f.year);
     if (julian <= reference::kLastCount) {
         FUZZ_CHECK(reference::realDay(d.NMonth(), d.Day(), d.NYear4()));
         FUZZ_CHECK(Date(d.NMonth(), d.Day(), d.NYear4()).julDate() == d.julDate());

@@ -12,6 +12,7 @@
 #include <datelib/date.h>
 
 #include "reference_calendar.h"
+#include "reference_format.h"
 #include "today_fixture.h"
 
 namespace {
@@ -170,40 +171,6 @@ TEST(Equivalence, PlainNumericTextOfTwentyCharactersIsDayFirst) {
     EXPECT_EQ(twentyOne.NYear4(), 1991);
 }
 
-// Each format's text as printf writes it from the rules; the formatter copies names and digit
-// pairs in whole words and must leave nothing of them past the text: all of cbuf after the
-// terminator stays zero.
-std::string printfText(const datelib::Date& d, int format, int options) {
-    static const char* const days[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                        "Thursday", "Friday", "Saturday"};
-    static const char* const months[12] = {"January",   "February", "March",    "April",
-                                           "May",       "June",     "July",     "August",
-                                           "September", "October",  "November", "December"};
-    const int n = (options & datelib::ABBREVIATE) != 0 ? 3 : 9;
-    const int m = d.NMonth();
-    const int w = d.NDOW();
-    const bool monthOk = m >= 1 && m <= 12;
-    const bool wdayOk = w >= 1 && w <= 7;
-    const int year = d.NYear4() < 0 ? -d.NYear4() : d.NYear4();
-    const char* era = d.NYear4() < 0 ? " B.C.E." : "";
-    char text[64];
-    if (format == datelib::DAY)
-        return wdayOk ? std::string(days[w - 1]).substr(0, n) : "invalid day";
-    if (format == datelib::MONTH)
-        return monthOk ? std::string(months[m - 1]).substr(0, n) : "invalid month";
-    if (!monthOk || !wdayOk || d.Day() == 0) return "invalid date";
-    if (format == datelib::FULL)
-        std::snprintf(text, sizeof text, "%.*s, %.*s %d, %d%s", n, days[w - 1], n, months[m - 1],
-                      d.Day(), year, era);
-    else if (format == datelib::EUROPEAN)
-        std::snprintf(text, sizeof text, "%d %.*s %d%s", d.Day(), n, months[m - 1], year, era);
-    else
-        std::snprintf(
-            text, sizeof text, "%d/%d/%02d", m, d.Day(),
-            (options & datelib::SUPPRESS_CENTURY) != 0 && year > 1899 ? year % 100 : year);
-    return text;
-}
-
 TEST(Equivalence, FormattedTextsArePrintfsAndLeaveTheRestOfCbufZero) {
     datelib::testing::DisplayStateGuard guard;
     std::vector<int> years = {-32768, -32767, -10000, -1000, -100,  -99,  -10, -9,
@@ -219,7 +186,9 @@ TEST(Equivalence, FormattedTextsArePrintfsAndLeaveTheRestOfCbufZero) {
                 for (int day : {0, 1, 9, 10, 31, 99, 100, 255}) {
                     const datelib::Date d(m, day, y);
                     for (int format = -1; format <= 5; ++format) {
-                        const std::string want = printfText(d, format, options);
+                        const std::string want =
+                            datelib::reference::format(d.NMonth(), d.Day(), d.NYear4(), d.NDOW(),
+                                                       format, static_cast<unsigned>(options));
                         const char* got = d.formatDate(format);
                         bool clear = true;
                         for (std::size_t i = want.size(); i < sizeof datelib::Date::cbuf; ++i)

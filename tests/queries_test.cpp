@@ -1,5 +1,6 @@
 // Calendar queries (day and week numbers, first and last days) and the week, month and year steps.
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -147,26 +148,20 @@ TEST(Queries, FirstAndLastDays) {
         {6, 1, 1582, 12, 31, 1582, 6}, {6, 1, -1, 12, 31, -1, 6},        // not December 31 of -2
         {1, 1, -2, 12, 31, -2, 5},     {6, 1, 32767, 12, 31, 32767, 1},  // year + 1 would wrap
     };
-    for (const DayRow& r : bom) {
-        SCOPED_TRACE("BOM " + mdy(r.month, r.day, r.year));
-        Date d(r.month, r.day, r.year);
-        expectDay(d.BOM(), r);
-    }
-    for (const DayRow& r : eom) {
-        SCOPED_TRACE("EOM " + mdy(r.month, r.day, r.year));
-        Date d(r.month, r.day, r.year);
-        expectDay(d.EOM(), r);
-    }
-    for (const DayRow& r : boy) {
-        SCOPED_TRACE("BOY " + mdy(r.month, r.day, r.year));
-        Date d(r.month, r.day, r.year);
-        expectDay(d.BOY(), r);
-    }
-    for (const DayRow& r : eoy) {
-        SCOPED_TRACE("EOY " + mdy(r.month, r.day, r.year));
-        Date d(r.month, r.day, r.year);
-        expectDay(d.EOY(), r);
-    }
+    const struct {
+        const char* name;
+        Date (Date::*query)();
+        std::span<const DayRow> rows;
+    } queries[] = {{"BOM", &Date::BOM, bom},
+                   {"EOM", &Date::EOM, eom},
+                   {"BOY", &Date::BOY, boy},
+                   {"EOY", &Date::EOY, eoy}};
+    for (const auto& q : queries)
+        for (const DayRow& r : q.rows) {
+            SCOPED_TRACE(std::string(q.name) + " " + mdy(r.month, r.day, r.year));
+            Date d(r.month, r.day, r.year);
+            expectDay((d.*q.query)(), r);
+        }
 }
 
 // Two ways to the month's last day agree for every month value and year, December of year 0

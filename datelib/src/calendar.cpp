@@ -44,11 +44,6 @@ Date& Date::Set(long j) noexcept {
 
 int Date::isLeapYear() const noexcept { return detail::is_leap_year(year) ? 1 : 0; }
 
-int Date::DaysInMonth() noexcept {
-    if (month < 1 || month > 12) return 0;  // no such month has days
-    return month_lengths[month - 1] + (month == 2 && isLeapYear() ? 1 : 0);
-}
-
 dosdate_t Date::getDate() const noexcept {
     return dosdate_t{day, month, static_cast<unsigned short>(year), 0};
 }

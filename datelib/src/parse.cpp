@@ -142,74 +142,57 @@ bool isToday(const unsigned char* s) noexcept {
     return true;
 }
 
-// Month 1 to 12 and day 1 to the month's length in that year: DaysInMonth's rule.
-bool validDay(std::uint8_t month, std::uint8_t day, std::int16_t year) noexcept {
-    if (month == 0 || month > 12 || day == 0) return false;
-    return day <=
-           Date::month_lengths[month - 1] + (month == 2 && detail::is_leap_year(year) ? 1 : 0);
-}
-
 }  // namespace
 
 Date::Date(const char* text) noexcept : julian(0), year(0), month(0), day(0), wday(0) {
     if (text != nullptr) {
         const auto* s = reinterpret_cast<const unsigned char*>(text);
         std::uint32_t plain[3];
+        bool named = true;  // false when a month word or name matched nothing
         if (readPlainNumeric(s, plain)) {
             month = detail::low8(plain[0]);
             day = detail::low8(plain[1]);
             year = detail::wrap16(plain[2]);
-            if (!validDay(month, day, year)) {
-                month = 0;
-                day = 0;
-                year = 0;
-            }
         } else if (isToday(s)) {
             // Taken as the clock reports it, without validation.
             const dosdate_t t = today();
             month = t.month;
             day = t.day;
             year = static_cast<std::int16_t>(t.year);
+            mdy_to_julian();
+            return;
         } else {
             std::size_t n = 0;
             while (s[n] != 0) ++n;
             Tokenizer tok(s);
-            bool named = true;  // false when a month word or name matched nothing
-            std::uint8_t m = 0;
-            std::uint8_t d = 0;
-            std::int16_t y = 0;
             // The form is chosen by the first character and the exact length alone.
             if (isLetter(s[0])) {
                 tok.next(" ");  // the weekday word is never read
-                m = monthByPrefix(tok.next(" "));
-                named = m != 0;
-                d = detail::low8(readNumber(tok.next(",")));
-                y = readNumber(tok.next(" "));
+                month = monthByPrefix(tok.next(" "));
+                named = month != 0;
+                day = detail::low8(readNumber(tok.next(",")));
+                year = readNumber(tok.next(" "));
             } else if (n == 20 || (n == 13 && isLetter(s[5]))) {
-                d = detail::low8(readNumber(tok.next(" ")));
-                m = monthByName(tok.next(" "));
-                named = m != 0;
-                y = readNumber(tok.next(" "));
+                day = detail::low8(readNumber(tok.next(" ")));
+                month = monthByName(tok.next(" "));
+                named = month != 0;
+                year = readNumber(tok.next(" "));
             } else {
-                m = detail::low8(readNumber(tok.next("/-")));
-                d = detail::low8(readNumber(tok.next("/-")));
-                y = readNumber(tok.next(" "));
+                month = detail::low8(readNumber(tok.next("/-")));
+                day = detail::low8(readNumber(tok.next("/-")));
+                year = readNumber(tok.next(" "));
             }
             // Anything but full stops after the year is an era word, and makes it negative.
-            if (tok.next(".").present()) y = detail::wrap16(-static_cast<int>(y));
-            month = m;
-            day = d;
-            year = y;
-            if (!named || !validDay(month, day, year)) {
-                month = 0;
-                day = 0;
-                year = 0;
-            }
+            if (tok.next(".").present()) year = detail::wrap16(-static_cast<int>(year));
+        }
+        // DaysInMonth is 0 for a month outside 1 to 12, so this also rejects such months.
+        if (!named || day == 0 || day > DaysInMonth()) {
+            month = 0;
+            day = 0;
+            year = 0;
         }
     }
-    // Fields to count, as mdy_to_julian does, without a call into another source.
-    julian = detail::mdy_to_count(month, day, year);
-    wday = detail::count_to_wday(julian);
+    mdy_to_julian();
 }
 
 }  // namespace datelib

@@ -12,9 +12,9 @@
 namespace {
 
 using datelib::testing::Findings;
-using datelib::testing::kLastCount;
-using datelib::testing::monthLength;
+using datelib::testing::kWalkLastCount;
 using datelib::testing::Probe;
+using datelib::testing::walkMonthLength;
 
 constexpr std::int64_t kCounts = std::int64_t{1} << 32;
 
@@ -37,11 +37,11 @@ TEST(SweepCount, EveryThirtyTwoBitCount) {
                     found.addf("consecutive counts have consecutive weekdays",
                                "%ld gives %d after %d", j, wday, prevWday);
                 prevWday = wday;
-                if (c > kLastCount) continue;
+                if (c > kWalkLastCount) continue;
                 const int m = d.m();
                 const int y = d.y();
                 const bool dropped = y == 1582 && m == 10 && d.d() > 4 && d.d() < 15;
-                if (m < 1 || m > 12 || y == 0 || d.d() < 1 || d.d() > monthLength(m, y) ||
+                if (m < 1 || m > 12 || y == 0 || d.d() < 1 || d.d() > walkMonthLength(m, y) ||
                     dropped) {
                     found.addf("a count of the range gives a real day", "%ld gives %d/%d/%d", j, m,
                                d.d(), y);

@@ -16,8 +16,8 @@ namespace {
 using datelib::Date;
 using datelib::dosdate_t;
 using datelib::testing::Findings;
-using datelib::testing::monthLength;
 using datelib::testing::Probe;
+using datelib::testing::walkMonthLength;
 
 constexpr std::int64_t kYears = 65536;
 // The one count whose weekday does not follow the day before's: count + 2 wraps to 0 there.
@@ -27,7 +27,7 @@ constexpr std::uint32_t kWeekdayWrap = 0xFFFFFFFEu;
 // length, and a month outside 1 to 12 has no days at all.
 int setDay(int month, int day, int year) {
     if (month < 1 || month > 12) return day > 0 ? 0 : day;
-    return day > monthLength(month, year) ? monthLength(month, year) : day;
+    return day > walkMonthLength(month, year) ? walkMonthLength(month, year) : day;
 }
 
 TEST(SweepFields, EveryMonthDayYearThroughConstructorsAndSet) {
@@ -92,7 +92,7 @@ TEST(SweepFields, EveryMonthDayYearThroughConstructorsAndSet) {
             // year 0 converts as -1 and so is not its own day.
             if (y < -4713 || y == 0) continue;
             for (int m = 1; m <= 12; ++m) {
-                for (int d = 1; d <= monthLength(m, y); ++d) {
+                for (int d = 1; d <= walkMonthLength(m, y); ++d) {
                     if (y == 1582 && m == 10 && d > 4 && d < 15) continue;
                     const Probe back(static_cast<long>(Probe(m, d, y).count()));
                     if (back.m() != m || back.d() != d || back.y() != y)

@@ -25,6 +25,7 @@
 #include <datelib/date.h>
 
 #include "parallel_sweep.h"
+#include "reference_format.h"
 #include "today_fixture.h"
 
 namespace {
@@ -87,29 +88,7 @@ std::string inWorkerProcesses(std::int64_t count, std::uint64_t& checked, Body b
 
 // The text each format's rule gives, written with the printf forms that describe it.
 std::string expectedText(int type, int month, int day, int year, int wday, unsigned options) {
-    const int n = (options & datelib::ABBREVIATE) != 0 ? 3 : 9;
-    const bool monthOk = month >= 1 && month <= 12;
-    const bool wdayOk = wday >= 1 && wday <= 7;
-    char text[64];
-    if (type == datelib::DAY)
-        return wdayOk ? std::string(Date::dayname[wday - 1]).substr(0, n) : "invalid day";
-    if (type == datelib::MONTH)
-        return monthOk ? std::string(Date::mname[month - 1]).substr(0, n) : "invalid month";
-    if (!monthOk || !wdayOk || day < 1) return "invalid date";
-    const int absYear = year < 0 ? -year : year;
-    const char* era = year < 0 ? " B.C.E." : "";
-    if (type == datelib::FULL) {
-        std::snprintf(text, sizeof text, "%.*s, %.*s %d, %d%s", n, Date::dayname[wday - 1], n,
-                      Date::mname[month - 1], day, absYear, era);
-    } else if (type == datelib::EUROPEAN) {
-        std::snprintf(text, sizeof text, "%d %.*s %d%s", day, n, Date::mname[month - 1], absYear,
-                      era);
-    } else {
-        const int y =
-            (options & datelib::SUPPRESS_CENTURY) != 0 && absYear > 1899 ? absYear % 100 : absYear;
-        std::snprintf(text, sizeof text, "%1d/%1d/%02d", month, day, y);
-    }
-    return text;
+    return datelib::reference::format(month, day, year, wday, type, options);
 }
 
 constexpr unsigned kOptions[] = {0, datelib::SUPPRESS_CENTURY, datelib::ABBREVIATE,

@@ -15,11 +15,11 @@ namespace {
 using datelib::Date;
 using datelib::dosdate_t;
 using datelib::testing::Findings;
-using datelib::testing::kLastCount;
-using datelib::testing::monthLength;
+using datelib::testing::kWalkLastCount;
 using datelib::testing::Probe;
 using datelib::testing::Snapshot;
 using datelib::testing::snapshot;
+using datelib::testing::walkMonthLength;
 
 // Step counts for the adjusters: the 16-bit ends, the small steps around a year, and values
 // beyond 16 bits, which act as their low bits.
@@ -38,7 +38,7 @@ int daysBefore(int month, int year) {
     const int y = year == 0 ? -1 : year;
     if (month == 0) return -31;
     int n = 0;
-    for (int k = 1; k < month; ++k) n += monthLength(k > 12 ? k - 12 : k, y);
+    for (int k = 1; k < month; ++k) n += walkMonthLength(k > 12 ? k - 12 : k, y);
     return n;
 }
 
@@ -70,7 +70,8 @@ void checkMonthQueries(Probe& a, Findings& found) {
         found.addf("eom is EOM as a record (December keeps its year)", "%d/%d", m, y);
     // Up to month 13 the first of the next month is a real first, so EOM ends the month that
     // BOM begins: 27 to 30 days on (20 in October 1582), and the day after it is a 1st.
-    const bool inRange = first.count() <= kLastCount && last.count <= kLastCount && y >= -4713;
+    const bool inRange =
+        first.count() <= kWalkLastCount && last.count <= kWalkLastCount && y >= -4713;
     if (m <= 13 && inRange) {
         const std::uint32_t span = last.count - first.count();
         const bool reform = first.count() <= 2299160u && last.count >= 2299160u;
@@ -92,7 +93,7 @@ void checkDayQueries(Probe& a, Findings& found) {
     // The count runs on past a month's end and back before its 1st, so DOY does too.
     if (doy != daysBefore(m, y) + d)
         found.addf("DOY counts days from January 1", "%d/%d/%d: %d", m, d, y, doy);
-    if (m < 1 || m > 12 || d < 1 || d > monthLength(m, y == 0 ? -1 : y)) return;
+    if (m < 1 || m > 12 || d < 1 || d > walkMonthLength(m, y == 0 ? -1 : y)) return;
     if (woy != doy / 7 + 1) found.addf("WOY is DOY / 7 + 1", "%d/%d/%d: %d", m, d, y, woy);
     const int want = (d - 1 + a.FirstDOM() - 1) / 7 + 1;
     if (wom != want || wom < 1 || wom > 6)
@@ -169,9 +170,18 @@ TEST(SweepQueries, AddWeeksFromCountsAcrossThe32BitRange) {
 // States no constructor makes: any count beside any fields and weekday. The queries of month
 // and year and the month and year adjusters read neither the count nor the weekday.
 TEST(SweepQueries, StatesNoConstructorMakes) {
-    const std::uint32_t counts[] = {0,          1,          1721026,        2299159,
-                                    2299160,    kLastCount, kLastCount + 1, 0x7FFFFFFE,
-                                    0x7FFFFFFF, 0x80000000, 0xFFFFFFFE,     0xFFFFFFFF};
+    const std::uint32_t counts[] = {0,
+                                    1,
+                                    1721026,
+                                    2299159,
+                                    2299160,
+                                    kWalkLastCount,
+                                    kWalkLastCount + 1,
+                                    0x7FFFFFFE,
+                                    0x7FFFFFFF,
+                                    0x80000000,
+                                    0xFFFFFFFE,
+                                    0xFFFFFFFF};
     const int wdays[] = {0, 1, 7, 8, 255};
     const int months[] = {0, 1, 2, 11, 12, 13, 14, 15, 127, 128, 255};
     const int days[] = {0, 1, 29, 31, 32, 127, 128, 255};

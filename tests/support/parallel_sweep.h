@@ -15,6 +15,8 @@
 
 #include <datelib/date.h>
 
+#include "calendar_walk.h"
+
 namespace datelib::testing {
 
 // A date whose stored fields a sweep reads inline: the accessors are calls into the library,
@@ -123,22 +125,6 @@ class Findings {
     mutable std::mutex mutex_;
     std::map<std::string, Entry> rules_;
 };
-
-// Calendar facts the sweeps hold the library to, written from the calendar's rules rather than
-// taken from the library: Julian leap years before 1582 (negative years included, -4 and 0
-// leap), Gregorian from 1582.
-constexpr bool isLeap(int year) noexcept {
-    if (year < 1582) return year % 4 == 0;
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-constexpr int monthLength(int month, int year) noexcept {
-    constexpr int common[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return common[month - 1] + (month == 2 && isLeap(year) ? 1 : 0);
-}
-
-// The last count of the record's range, December 31, 32767.
-inline constexpr std::int64_t kLastCount = 13689324;
 
 }  // namespace datelib::testing
 

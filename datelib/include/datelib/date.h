@@ -278,6 +278,11 @@ inline void Date::julian_to_mdy() noexcept {
 
 inline void Date::julian_to_wday() noexcept { wday = detail::count_to_wday(julian); }
 
+inline int Date::DaysInMonth() noexcept {
+    if (month < 1 || month > 12) return 0;  // no such month has days
+    return month_lengths[month - 1] + (month == 2 && detail::is_leap_year(year) ? 1 : 0);
+}
+
 // The count moves in 32-bit two's complement: unsigned arithmetic wraps without overflow, and a
 // count of any width is taken as its low 32 bits (an int count as its low 16, sign extended).
 inline Date Date::operator+(long n) const noexcept {
