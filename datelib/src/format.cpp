@@ -83,15 +83,14 @@ char* putLiteral(char* p, const char (&s)[N]) noexcept {
     return put(p, s, N - 1);
 }
 
-// Decimal without fill; `minDigits` pads with zeros (MDY writes its year with two at least).
-char* putNumber(char* p, unsigned v, unsigned minDigits = 1) noexcept {
+// Decimal without fill.
+char* putNumber(char* p, unsigned v) noexcept {
     char tmp[10];
     unsigned n = 0;
     do {
         tmp[n++] = static_cast<char>('0' + v % 10);
         v /= 10;
     } while (v != 0);
-    while (n < minDigits) tmp[n++] = '0';
     while (n != 0) *p++ = tmp[--n];
     return p;
 }
@@ -106,14 +105,14 @@ char* putMonthOrDay(char* p, unsigned v) noexcept {
     return p + 2 - single;
 }
 
-// A year of at least `minDigits` (1 or 2) digits; four-digit years take two copies.
-char* putYear(char* p, unsigned y, unsigned minDigits) noexcept {
+// A year in plain decimal; four-digit years take two copies.
+char* putYear(char* p, unsigned y) noexcept {
     if (y - 1000 < 9000) {
         std::memcpy(p, &kPairs.text[2 * (y / 100)], 2);
         std::memcpy(p + 2, &kPairs.text[2 * (y % 100)], 2);
         return p + 4;
     }
-    return putNumber(p, y, minDigits);
+    return putNumber(p, y);
 }
 
 // A name, whole or cut to three letters; either way one store writes it.
@@ -176,7 +175,7 @@ char* Date::formatDate(int code) const noexcept {
             *p++ = ' ';
             p = putMonthOrDay(p, day);
             p = putLiteral(p, ", ");
-            p = putYear(p, absYear, 1);
+            p = putYear(p, absYear);
             if (year < 0) putLiteral(p, " B.C.E.");
             break;
         case EUROPEAN:
@@ -184,7 +183,7 @@ char* Date::formatDate(int code) const noexcept {
             *p++ = ' ';
             p = putMonthName(p, month, abbreviate);
             *p++ = ' ';
-            p = putYear(p, absYear, 1);
+            p = putYear(p, absYear);
             if (year < 0) putLiteral(p, " B.C.E.");
             break;
         default: {  // MDY, and every code other than 1 to 4
@@ -197,14 +196,14 @@ char* Date::formatDate(int code) const noexcept {
             if (y < 100)  // at least two digits: 5/6/05
                 std::memcpy(p, &kPairs.text[2 * y], 2);
             else
-                putYear(p, y, 2);  // MDY writes no era
+                putYear(p, y);  // MDY writes no era
             break;
         }
     }
     return cbuf;
 }
 
-void Date::setFormat(int format) noexcept { DisplayFormat = static_cast<std::int16_t>(format); }
+void Date::setFormat(int format) noexcept { DisplayFormat = detail::wrap16(format); }
 
 int Date::setOption(int option, int on) noexcept {
     if ((option & (SUPPRESS_CENTURY | ABBREVIATE)) == 0) return 0;
