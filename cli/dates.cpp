@@ -103,7 +103,7 @@ bool DateReader::read(std::string_view text, Date& date, std::string& error) con
     if (s.size() > 4 && equalsIgnoringCase(s.substr(0, 4), "jdn:")) {
         const auto jdn = number<std::int64_t>(s.substr(4), 18);
         if (!jdn) {
-            error = "not a day number after jdn:";
+            error = "jdn: is not followed by a day number";
             return false;
         }
         if (*jdn < kFirstCount + 1 || *jdn > kLastCount + 1) {

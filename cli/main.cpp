@@ -20,16 +20,19 @@ using namespace datelib::cli;
 // Options that read dates: --in and --year-start.
 void addInputOptions(CLI::App* app, std::string& in, std::string& yearStart) {
     app->add_option("--in", in,
-                    "Read the dates' fields in this calendar: julian, gregorian or a region code "
-                    "(GB, RU, ...; see ncal -p)");
+                    "Read the dates' fields in this calendar: julian, gregorian, swedish or a "
+                    "region code (GB, RU, ...; see ncal -p)")
+        ->type_name("CAL");
     app->add_option("--year-start", yearStart,
-                    "With --in: the day the year begins on, as M-D (3-25 for March 25)");
+                    "With --in: the day the year begins on, as M-D (3-25 for March 25)")
+        ->type_name("M-D");
 }
 
 // Options that write dates: --format, --json and the format options.
 void addOutputOptions(CLI::App* app, Context& c, bool& abbreviate, bool& noCentury) {
     app->add_option("--format", c.format,
-                    "Write dates as one of: mdy, day, month, full, european, iso");
+                    "Write dates as one of: mdy, day, month, full, european, iso")
+        ->type_name("NAME");
     app->add_flag("--json", c.json, "Write one JSON object a line");
     app->add_flag("--abbreviate", abbreviate, "Names of three letters in the library's formats");
     app->add_flag("--suppress-century", noCentury, "Two-digit years in the mdy format");
@@ -51,22 +54,31 @@ int main(int argc, char** argv) {
                  "datelib"};
     app.set_version_flag("--version", "datelib " DATELIB_VERSION);
     app.require_subcommand(1);
-    app.footer("Run 'datelib COMMAND --help' for a command's options; man datelib for more.");
+    app.footer("Run 'datelib COMMAND --help' for a command's options; man datelib for more.\n");
 
     CLI::App* cal = app.add_subcommand("cal", "Show a month, or a whole year, as a grid");
-    cal->add_option("MONTH_YEAR", args, "[[MONTH] YEAR]; today's month by default")->expected(0, 2);
-    auto* region = cal->add_option("--region", calendarName, "The calendar of a region (ncal -p)");
+    cal->add_option("MONTH YEAR", args, "[[MONTH] YEAR]; today's month by default")
+        ->type_name("");
+    auto* region = cal->add_option("--region", calendarName,
+                                   "The calendar of a region (a code that ncal -p lists)")
+                       ->type_name("CC");
     auto* j = cal->add_flag("--julian", julian, "The proleptic Julian calendar");
     auto* g = cal->add_flag("--gregorian", gregorian, "The proleptic Gregorian calendar");
     region->excludes(j)->excludes(g);
     j->excludes(g);
 
     CLI::App* convert = app.add_subcommand("convert", "Show days in other calendars and forms");
-    convert->add_option("DATE", args, "Dates; standard input, one a line, when none is given");
-    convert->add_option("--from", in, "The same as --in");
-    convert->add_option("--to", c.to,
-                        "What to show: full, mdy, european, day, month, iso, julian, gregorian, a "
-                        "region code, iso-week, jdn, mjd, doy");
+    convert->add_option("DATE", args, "Dates; standard input, one a line, when none is given")
+        ->type_name("");
+    convert->add_option("--from", in, "The same as --in")->type_name("CAL");
+    convert
+        ->add_option("--to", c.to,
+                     "What to show, in order (again, or with commas, for more): full, mdy, "
+                     "european, day, month, iso, julian, gregorian, swedish, a region code, "
+                     "iso-week, jdn, mjd, doy")
+        ->type_name("TARGET")
+        ->allow_extra_args(false)
+        ->delimiter(',');
     addInputOptions(convert, in, yearStart);
     addOutputOptions(convert, c, abbreviate, noCentury);
 
@@ -74,6 +86,7 @@ int main(int argc, char** argv) {
     add->add_option("DATE AMOUNT", args,
                     "A date, then amounts such as +14d -3w +2m +1y; without the date, the dates "
                     "of standard input")
+        ->type_name("")
         ->required();
     add->add_flag("--clamp", c.clamp, "A day past the new month's end becomes its last day");
     addInputOptions(add, in, yearStart);
@@ -81,6 +94,7 @@ int main(int argc, char** argv) {
 
     CLI::App* diff = app.add_subcommand("diff", "Count the days from one date to another");
     diff->add_option("FROM TO", args, "Two dates; without TO, each line of standard input")
+        ->type_name("")
         ->required()
         ->expected(1, 2);
     auto* w = diff->add_flag("--weeks", weeks, "In weeks and days");
@@ -94,6 +108,7 @@ int main(int argc, char** argv) {
 
     CLI::App* seq = app.add_subcommand("seq", "List the dates from one to another");
     seq->add_option("FROM TO STEP", args, "FROM, TO and a STEP such as +1w (+1d by default)")
+        ->type_name("")
         ->required()
         ->expected(2, 3);
     seq->add_flag("--clamp", c.clamp, "A day past a month's end becomes its last day");
@@ -101,18 +116,34 @@ int main(int argc, char** argv) {
     addOutputOptions(seq, c, abbreviate, noCentury);
 
     CLI::App* easter = app.add_subcommand("easter", "The date of Easter Sunday");
-    easter->add_option("YEAR", args, "Years; standard input, one a line, when none is given");
+    easter->add_option("YEAR", args, "Years; standard input, one a line, when none is given")
+        ->type_name("");
     easter->add_flag("--julian", julian, "By the Julian computus (the Orthodox Easter)");
     addOutputOptions(easter, c, abbreviate, noCentury);
 
     CLI::App* today = app.add_subcommand("today", "Today's date");
     addOutputOptions(today, c, abbreviate, noCentury);
 
+    // A first word that is neither an option nor a command is most likely a mistyped command.
+    if (argc > 1 && argv[1][0] != '-') {
+        bool known = false;
+        for (const CLI::App* sub : app.get_subcommands({})) known = known || sub->get_name() == argv[1];
+        if (!known) {
+            std::fprintf(stderr,
+                         "datelib: '%s' is not a command: cal, convert, add, diff, seq, easter or "
+                         "today\nRun 'datelib --help' for more information.\n",
+                         argv[1]);
+            return kBadUsage;
+        }
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) return app.exit(e);  // --help, --version
-        std::fprintf(stderr, "datelib: %s\nRun 'datelib --help' for more information.\n", e.what());
+        const std::vector<CLI::App*> given = app.get_subcommands();
+        const std::string name = given.empty() ? "" : " " + given.front()->get_name();
+        std::fprintf(stderr, "datelib%s: %s\nRun 'datelib%s --help' for more information.\n",
+                     name.c_str(), e.what(), name.c_str());
         return kBadUsage;
     }
 
