@@ -198,7 +198,8 @@ int runToday(Context& c) {
 
 int runCal(Context& c, const std::vector<std::string>& monthYear, const std::string& name) {
     std::optional<Calendar> calendar = name.empty() ? Calendar::region("IT") : calendarNamed(name);
-    if (!calendar) return c.problems.usage("\"" + name + "\": no such calendar (julian, gregorian or a code that ncal -p lists)");
+    if (!calendar) return c.problems.usage("\"" + name + "\": no such calendar (julian, gregorian, swedish or a code that ncal -p lists)");
+    if (monthYear.size() > 2) return c.problems.usage("give at most MONTH and YEAR");
     int numbers[2] = {0, 0};
     for (std::size_t i = 0; i < monthYear.size(); ++i) {
         const std::string& s = monthYear[i];
@@ -206,7 +207,6 @@ int runCal(Context& c, const std::vector<std::string>& monthYear, const std::str
         if (ec != std::errc() || end != s.data() + s.size())
             return c.problems.usage("\"" + s + "\": not a number");
     }
-    if (monthYear.size() > 2) return c.problems.usage("give at most MONTH and YEAR");
     int month = numbers[0], year = numbers[monthYear.size() == 2 ? 1 : 0];
     if (monthYear.empty()) {
         Date today;

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
                  "datelib"};
     app.set_version_flag("--version", "datelib " DATELIB_VERSION);
     app.require_subcommand(1);
-    app.footer("Run 'datelib COMMAND --help' for a command's options; man datelib for more.\n");
+    app.footer("Run 'datelib COMMAND --help' for a command's options; man datelib for more.");
 
     CLI::App* cal = app.add_subcommand("cal", "Show a month, or a whole year, as a grid");
     cal->add_option("MONTH YEAR", args, "[[MONTH] YEAR]; today's month by default")
