@@ -4,9 +4,9 @@
 namespace datelib {
 
 Date easter(int year, Computus computus) noexcept {
-    const std::int32_t jdn = easterJdn(year, computus);
-    if (jdn < 1 || jdn > Calendar::kLastDateJdn) return Date();
-    return Date(static_cast<long>(jdn - 1));
+    const std::optional<std::int32_t> jdn = easterJdn(year, computus);
+    if (!jdn || *jdn < 1 || *jdn > Calendar::kLastDateJdn) return Date();
+    return Date(static_cast<long>(*jdn - 1));
 }
 
 }  // namespace datelib

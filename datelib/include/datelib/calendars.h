@@ -289,8 +289,9 @@ enum class Computus {
 };
 // The day number of Easter Sunday of a year: easterJdn(2024, Computus::gregorian) is 2460401
 // (March 31, 2024); easterJdn(2024, Computus::julian) is 2460436 (April 22, 2024 Julian, May 5
-// Gregorian). Any 32-bit year has one; the Gregorian tables run proleptic before 1583.
-constexpr std::int32_t easterJdn(std::int32_t year, Computus computus) noexcept;
+// Gregorian). The Gregorian tables run proleptic before 1583; a year whose Easter lies outside
+// the 32-bit day numbers (beyond some 5.8 million years from now) gives none.
+constexpr std::optional<std::int32_t> easterJdn(std::int32_t year, Computus computus) noexcept;
 // The same day as a Date, in Date's own calendar, the invalid date outside Date's range:
 // easter(2024, Computus::julian) is 5/5/2024, easter(1000, Computus::julian) is 3/31/1000.
 DATELIB_API Date easter(int year, Computus computus) noexcept;
@@ -358,6 +359,11 @@ constexpr std::uint32_t rule_month_length(Rule rule, std::int32_t year,
             break;
     }
     return month_length(julian_leap(year), month);
+}
+
+constexpr std::optional<std::int32_t> in_range(std::int64_t jdn) noexcept {
+    if (jdn < kMinJdn || jdn > kMaxJdn) return std::nullopt;
+    return static_cast<std::int32_t>(jdn);
 }
 
 }  // namespace detail::civil
@@ -522,7 +528,7 @@ constexpr int Calendar::dayOfYear(std::int32_t jdn) const noexcept {
     return r ? static_cast<int>(std::int64_t{jdn} - r->first + 1) : 0;
 }
 
-constexpr std::int32_t easterJdn(std::int32_t year, Computus computus) noexcept {
+constexpr std::optional<std::int32_t> easterJdn(std::int32_t year, Computus computus) noexcept {
     using namespace detail::civil;
     const std::int64_t y = year;
     if (computus == Computus::julian) {
@@ -530,8 +536,8 @@ constexpr std::int32_t easterJdn(std::int32_t year, Computus computus) noexcept 
         const std::int64_t d = (19 * c + 15) % 30;
         const std::int64_t e = (2 * a + 4 * b - d + 34) % 7;
         const std::int64_t f = d + e + 114;
-        return static_cast<std::int32_t>(julian_to_jdn(year, static_cast<std::uint32_t>(f / 31),
-                                                       static_cast<std::uint32_t>(f % 31 + 1)));
+        return in_range(julian_to_jdn(year, static_cast<std::uint32_t>(f / 31),
+                                      static_cast<std::uint32_t>(f % 31 + 1)));
     }
     // The anonymous Gregorian algorithm, with floor division so that it runs before the year 0.
     const std::int64_t a = floor_mod(y, 19);
@@ -544,8 +550,8 @@ constexpr std::int32_t easterJdn(std::int32_t year, Computus computus) noexcept 
     const std::int64_t l = floor_mod(32 + 2 * e + 2 * i - h - k, 7);
     const std::int64_t m = (a + 11 * h + 22 * l) / 451;
     const std::int64_t n = h + l - 7 * m + 114;
-    return static_cast<std::int32_t>(gregorian_to_jdn(year, static_cast<std::uint32_t>(n / 31),
-                                                      static_cast<std::uint32_t>(n % 31 + 1)));
+    return in_range(gregorian_to_jdn(year, static_cast<std::uint32_t>(n / 31),
+                                     static_cast<std::uint32_t>(n % 31 + 1)));
 }
 
 constexpr IsoWeekDate isoWeek(std::int32_t jdn) noexcept {
