@@ -60,6 +60,9 @@ static_assert(datelib::easterJdn(2024, datelib::Computus::gregorian) == 2460401)
 static_assert(datelib::easterJdn(2024, datelib::Computus::julian) == 2460436);
 static_assert(datelib::isoWeek(2451545) == datelib::IsoWeekDate{1999, 52, 6});
 static_assert(datelib::isoWeekJdn({2009, 1, 1}) == 2454830);
+static_assert(datelib::easter(2024, datelib::Computus::julian) == datelib::Date(5, 5, 2024));
+static_assert(datelib::fromIsoWeek({2009, 1, 1}) == datelib::Date(12, 29, 2008));
+static_assert(kGB.toDate({1752, 9, 14}) == datelib::Date(9, 14, 1752));
 
 TEST(Calendars, HeaderExamples) {
     EXPECT_EQ(Calendar::region("GB"), kGB);

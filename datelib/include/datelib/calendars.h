@@ -30,6 +30,14 @@
 
 namespace datelib {
 
+namespace detail::civil {
+// The day number of a Date: its count plus 1, in 32 bits (a count of 2^31 - 1 wraps).
+constexpr std::int32_t jdn_of(const Date& d) noexcept {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(d.julDate()) + 1u);
+}
+constexpr Date date_of(std::optional<std::int32_t> jdn) noexcept;
+}  // namespace detail::civil
+
 // A day as a calendar labels it: astronomical year, month 1 to 12, day from 1.
 // {1752, 9, 14} is September 14, 1752; {-43, 3, 15} is March 15, 44 B.C.E.
 struct CivilDate {
@@ -171,15 +179,13 @@ class Calendar {
     // The date of a day number: region("GB")->civil(2361222) is {1752, 9, 14}.
     constexpr CivilDate civil(std::int32_t jdn) const noexcept;
     // The date of a Date's day: julian().civil(Date(10, 15, 1582)) is {1582, 10, 5}.
-    CivilDate civil(const Date& d) const noexcept {
-        return civil(static_cast<std::int32_t>(static_cast<std::uint32_t>(d.julDate()) + 1u));
+    constexpr CivilDate civil(const Date& d) const noexcept {
+        return civil(detail::civil::jdn_of(d));
     }
     // The Date of a date, the invalid Date when the calendar has no such day or it lies outside
     // Date's range: gregorian().toDate({1582, 10, 14}) is Date(10, 4, 1582).
-    Date toDate(CivilDate date) const noexcept {
-        const std::optional<std::int32_t> j = jdn(date);
-        if (!j || *j < 1 || *j > kLastDateJdn) return Date();
-        return Date(static_cast<long>(*j - 1));
+    constexpr Date toDate(CivilDate date) const noexcept {
+        return detail::civil::date_of(jdn(date));
     }
 
     // ---- Months and years. These take the year as January begins it whatever the year start
@@ -294,7 +300,7 @@ enum class Computus {
 constexpr std::optional<std::int32_t> easterJdn(std::int32_t year, Computus computus) noexcept;
 // The same day as a Date, in Date's own calendar, the invalid date outside Date's range:
 // easter(2024, Computus::julian) is 5/5/2024, easter(1000, Computus::julian) is 3/31/1000.
-DATELIB_API Date easter(int year, Computus computus) noexcept;
+constexpr Date easter(int year, Computus computus) noexcept;
 
 // ---- ISO 8601 weeks, on the proleptic Gregorian calendar: weeks begin on Monday, and week 1 of
 // a year is the week with its first Thursday.
@@ -307,19 +313,13 @@ struct IsoWeekDate {
 // The ISO week date of a day number: isoWeek(2451545) (January 1, 2000) is {1999, 52, 6}.
 constexpr IsoWeekDate isoWeek(std::int32_t jdn) noexcept;
 // The ISO week date of a Date: isoWeek(Date(12, 29, 2008)) is {2009, 1, 1}.
-inline IsoWeekDate isoWeek(const Date& d) noexcept {
-    return isoWeek(static_cast<std::int32_t>(static_cast<std::uint32_t>(d.julDate()) + 1u));
-}
+constexpr IsoWeekDate isoWeek(const Date& d) noexcept;
 // The day number of an ISO week date, none for week 53 of a 52-week year, week 0 or a weekday
 // outside 1 to 7: isoWeekJdn({2009, 1, 1}) is 2454830.
 constexpr std::optional<std::int32_t> isoWeekJdn(IsoWeekDate w) noexcept;
 // The Date of an ISO week date, the invalid date when there is none or it lies outside Date's
 // range: fromIsoWeek({2009, 1, 1}) is 12/29/2008.
-inline Date fromIsoWeek(IsoWeekDate w) noexcept {
-    const std::optional<std::int32_t> j = isoWeekJdn(w);
-    if (!j || *j < 1 || *j > Calendar::kLastDateJdn) return Date();
-    return Date(static_cast<long>(*j - 1));
-}
+constexpr Date fromIsoWeek(IsoWeekDate w) noexcept;
 
 // ---- Implementation.
 
@@ -581,6 +581,20 @@ constexpr std::optional<std::int32_t> isoWeekJdn(IsoWeekDate w) noexcept {
     if (j < kMinJdn || j > kMaxJdn) return std::nullopt;
     return static_cast<std::int32_t>(j);
 }
+
+// A day number as a Date, the invalid date outside Date's range.
+constexpr Date detail::civil::date_of(std::optional<std::int32_t> jdn) noexcept {
+    if (!jdn || *jdn < 1 || *jdn > Calendar::kLastDateJdn) return Date();
+    return Date(static_cast<long>(*jdn - 1));
+}
+
+constexpr Date easter(int year, Computus computus) noexcept {
+    return detail::civil::date_of(easterJdn(year, computus));
+}
+
+constexpr IsoWeekDate isoWeek(const Date& d) noexcept { return isoWeek(detail::civil::jdn_of(d)); }
+
+constexpr Date fromIsoWeek(IsoWeekDate w) noexcept { return detail::civil::date_of(isoWeekJdn(w)); }
 
 }  // namespace datelib
 
