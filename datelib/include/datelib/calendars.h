@@ -30,6 +30,14 @@
 
 namespace datelib {
 
+namespace detail::civil {
+// The day number of a Date: its count plus 1, in 32 bits (a count of 2^31 - 1 wraps).
+constexpr std::int32_t jdn_of(const Date& d) noexcept {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(d.julDate()) + 1u);
+}
+constexpr Date date_of(std::optional<std::int32_t> jdn) noexcept;
+}  // namespace detail::civil
+
 // A day as a calendar labels it: astronomical year, month 1 to 12, day from 1.
 // {1752, 9, 14} is September 14, 1752; {-43, 3, 15} is March 15, 44 B.C.E.
 struct CivilDate {
@@ -171,15 +179,13 @@ class Calendar {
     // The date of a day number: region("GB")->civil(2361222) is {1752, 9, 14}.
     constexpr CivilDate civil(std::int32_t jdn) const noexcept;
     // The date of a Date's day: julian().civil(Date(10, 15, 1582)) is {1582, 10, 5}.
-    CivilDate civil(const Date& d) const noexcept {
-        return civil(static_cast<std::int32_t>(static_cast<std::uint32_t>(d.julDate()) + 1u));
+    constexpr CivilDate civil(const Date& d) const noexcept {
+        return civil(detail::civil::jdn_of(d));
     }
     // The Date of a date, the invalid Date when the calendar has no such day or it lies outside
     // Date's range: gregorian().toDate({1582, 10, 14}) is Date(10, 4, 1582).
-    Date toDate(CivilDate date) const noexcept {
-        const std::optional<std::int32_t> j = jdn(date);
-        if (!j || *j < 1 || *j > kLastDateJdn) return Date();
-        return Date(static_cast<long>(*j - 1));
+    constexpr Date toDate(CivilDate date) const noexcept {
+        return detail::civil::date_of(jdn(date));
     }
 
     // ---- Months and years. These take the year as January begins it whatever the year start
@@ -289,11 +295,12 @@ enum class Computus {
 };
 // The day number of Easter Sunday of a year: easterJdn(2024, Computus::gregorian) is 2460401
 // (March 31, 2024); easterJdn(2024, Computus::julian) is 2460436 (April 22, 2024 Julian, May 5
-// Gregorian). Any 32-bit year has one; the Gregorian tables run proleptic before 1583.
-constexpr std::int32_t easterJdn(std::int32_t year, Computus computus) noexcept;
+// Gregorian). The Gregorian tables run proleptic before 1583; a year whose Easter lies outside
+// the 32-bit day numbers (beyond some 5.8 million years from now) gives none.
+constexpr std::optional<std::int32_t> easterJdn(std::int32_t year, Computus computus) noexcept;
 // The same day as a Date, in Date's own calendar, the invalid date outside Date's range:
 // easter(2024, Computus::julian) is 5/5/2024, easter(1000, Computus::julian) is 3/31/1000.
-DATELIB_API Date easter(int year, Computus computus) noexcept;
+constexpr Date easter(int year, Computus computus) noexcept;
 
 // ---- ISO 8601 weeks, on the proleptic Gregorian calendar: weeks begin on Monday, and week 1 of
 // a year is the week with its first Thursday.
@@ -306,19 +313,13 @@ struct IsoWeekDate {
 // The ISO week date of a day number: isoWeek(2451545) (January 1, 2000) is {1999, 52, 6}.
 constexpr IsoWeekDate isoWeek(std::int32_t jdn) noexcept;
 // The ISO week date of a Date: isoWeek(Date(12, 29, 2008)) is {2009, 1, 1}.
-inline IsoWeekDate isoWeek(const Date& d) noexcept {
-    return isoWeek(static_cast<std::int32_t>(static_cast<std::uint32_t>(d.julDate()) + 1u));
-}
+constexpr IsoWeekDate isoWeek(const Date& d) noexcept;
 // The day number of an ISO week date, none for week 53 of a 52-week year, week 0 or a weekday
 // outside 1 to 7: isoWeekJdn({2009, 1, 1}) is 2454830.
 constexpr std::optional<std::int32_t> isoWeekJdn(IsoWeekDate w) noexcept;
 // The Date of an ISO week date, the invalid date when there is none or it lies outside Date's
 // range: fromIsoWeek({2009, 1, 1}) is 12/29/2008.
-inline Date fromIsoWeek(IsoWeekDate w) noexcept {
-    const std::optional<std::int32_t> j = isoWeekJdn(w);
-    if (!j || *j < 1 || *j > Calendar::kLastDateJdn) return Date();
-    return Date(static_cast<long>(*j - 1));
-}
+constexpr Date fromIsoWeek(IsoWeekDate w) noexcept;
 
 // ---- Implementation.
 
@@ -358,6 +359,11 @@ constexpr std::uint32_t rule_month_length(Rule rule, std::int32_t year,
             break;
     }
     return month_length(julian_leap(year), month);
+}
+
+constexpr std::optional<std::int32_t> in_range(std::int64_t jdn) noexcept {
+    if (jdn < kMinJdn || jdn > kMaxJdn) return std::nullopt;
+    return static_cast<std::int32_t>(jdn);
 }
 
 }  // namespace detail::civil
@@ -522,7 +528,7 @@ constexpr int Calendar::dayOfYear(std::int32_t jdn) const noexcept {
     return r ? static_cast<int>(std::int64_t{jdn} - r->first + 1) : 0;
 }
 
-constexpr std::int32_t easterJdn(std::int32_t year, Computus computus) noexcept {
+constexpr std::optional<std::int32_t> easterJdn(std::int32_t year, Computus computus) noexcept {
     using namespace detail::civil;
     const std::int64_t y = year;
     if (computus == Computus::julian) {
@@ -530,8 +536,8 @@ constexpr std::int32_t easterJdn(std::int32_t year, Computus computus) noexcept 
         const std::int64_t d = (19 * c + 15) % 30;
         const std::int64_t e = (2 * a + 4 * b - d + 34) % 7;
         const std::int64_t f = d + e + 114;
-        return static_cast<std::int32_t>(julian_to_jdn(year, static_cast<std::uint32_t>(f / 31),
-                                                       static_cast<std::uint32_t>(f % 31 + 1)));
+        return in_range(julian_to_jdn(year, static_cast<std::uint32_t>(f / 31),
+                                      static_cast<std::uint32_t>(f % 31 + 1)));
     }
     // The anonymous Gregorian algorithm, with floor division so that it runs before the year 0.
     const std::int64_t a = floor_mod(y, 19);
@@ -544,8 +550,8 @@ constexpr std::int32_t easterJdn(std::int32_t year, Computus computus) noexcept 
     const std::int64_t l = floor_mod(32 + 2 * e + 2 * i - h - k, 7);
     const std::int64_t m = (a + 11 * h + 22 * l) / 451;
     const std::int64_t n = h + l - 7 * m + 114;
-    return static_cast<std::int32_t>(gregorian_to_jdn(year, static_cast<std::uint32_t>(n / 31),
-                                                      static_cast<std::uint32_t>(n % 31 + 1)));
+    return in_range(gregorian_to_jdn(year, static_cast<std::uint32_t>(n / 31),
+                                     static_cast<std::uint32_t>(n % 31 + 1)));
 }
 
 constexpr IsoWeekDate isoWeek(std::int32_t jdn) noexcept {
@@ -575,6 +581,20 @@ constexpr std::optional<std::int32_t> isoWeekJdn(IsoWeekDate w) noexcept {
     if (j < kMinJdn || j > kMaxJdn) return std::nullopt;
     return static_cast<std::int32_t>(j);
 }
+
+// A day number as a Date, the invalid date outside Date's range.
+constexpr Date detail::civil::date_of(std::optional<std::int32_t> jdn) noexcept {
+    if (!jdn || *jdn < 1 || *jdn > Calendar::kLastDateJdn) return Date();
+    return Date(static_cast<long>(*jdn - 1));
+}
+
+constexpr Date easter(int year, Computus computus) noexcept {
+    return detail::civil::date_of(easterJdn(year, computus));
+}
+
+constexpr IsoWeekDate isoWeek(const Date& d) noexcept { return isoWeek(detail::civil::jdn_of(d)); }
+
+constexpr Date fromIsoWeek(IsoWeekDate w) noexcept { return detail::civil::date_of(isoWeekJdn(w)); }
 
 }  // namespace datelib
 
