@@ -8,24 +8,17 @@
 namespace datelib::cli {
 namespace {
 
-// Calls `use(text, where)` for each argument, or for each line of standard input when no
-// argument is given.
+// Calls `use(text, where)` for each argument from `first` on, or for each line of standard
+// input when there is none.
 template <typename Use>
 void eachInput(const std::vector<std::string>& args, std::size_t first, Use&& use) {
-    char where[32];
     if (args.size() > first) {
-        for (std::size_t i = first; i < args.size(); ++i) {
-            std::snprintf(where, sizeof where, "argument %zu", i + 1);
-            use(std::string_view(args[i]), std::string_view(where));
-        }
+        for (std::size_t i = first; i < args.size(); ++i) use(std::string_view(args[i]), Where{false, i + 1});
         return;
     }
     LineReader lines(0);
     std::string_view line;
-    for (unsigned long n = 1; lines.next(line); ++n) {
-        std::snprintf(where, sizeof where, "line %lu", n);
-        use(line, std::string_view(where));
-    }
+    for (std::size_t n = 1; lines.next(line); ++n) use(line, Where{true, n});
 }
 
 // The printer for the command's --format, --to and --json; false (after reporting) for a name
@@ -55,7 +48,7 @@ std::optional<DatePrinter> printerFor(Context& c, std::vector<Target> fallback) 
 
 std::vector<Target> isoOnly() { return {*targetNamed("iso")}; }
 
-bool readDate(Context& c, std::string_view text, std::string_view where, Date& date) {
+bool readDate(Context& c, std::string_view text, Where where, Date& date) {
     std::string why;
     if (c.reader.read(text, date, why)) return true;
     c.problems.input(where, text, why);
@@ -78,8 +71,9 @@ std::vector<Amount> joined(const std::vector<Amount>& amounts) {
 bool addAll(Date& date, const std::vector<Amount>& amounts, bool clamp) {
     for (const Amount& a : amounts)
         if (!addAmount(date, a, clamp)) return false;
-    // The fields may still run past the month's end; the day they count to is the result.
-    date = Date(date.julDate());
+    // After a step of months the fields may run past the month's end; the day they count to is
+    // the result.
+    if (amounts.back().unit == 'm' || amounts.back().unit == 'y') date = Date(date.julDate());
     return true;
 }
 
@@ -88,10 +82,10 @@ constexpr std::string_view kOutOfRange =
 
 }  // namespace
 
-void Problems::input(std::string_view where, std::string_view text, std::string_view why) {
+void Problems::input(Where where, std::string_view text, std::string_view why) {
     failed_ = true;
-    std::fprintf(stderr, "datelib %s: %.*s: \"%.*s\": %.*s\n", command_.c_str(),
-                 static_cast<int>(where.size()), where.data(), static_cast<int>(text.size()),
+    std::fprintf(stderr, "datelib %s: %s %zu: \"%.*s\": %.*s\n", command_.c_str(),
+                 where.line ? "line" : "argument", where.n, static_cast<int>(text.size()),
                  text.data(), static_cast<int>(why.size()), why.data());
 }
 
@@ -107,7 +101,7 @@ int runConvert(Context& c, const std::vector<std::string>& dates) {
     if (c.reader.in) targets.insert(targets.begin(), Target{Target::calendar, c.in, 0, c.reader.in});
     auto printer = printerFor(c, std::move(targets));
     if (!printer) return kBadUsage;
-    eachInput(dates, 0, [&](std::string_view text, std::string_view where) {
+    eachInput(dates, 0, [&](std::string_view text, Where where) {
         Date d;
         if (readDate(c, text, where, d)) printer->print(d);
     });
@@ -129,7 +123,7 @@ int runAdd(Context& c, const std::vector<std::string>& args) {
     auto printer = printerFor(c, isoOnly());
     if (!printer) return kBadUsage;
     const std::vector<std::string> date(dateGiven ? 1 : 0, dateGiven ? args[0] : std::string());
-    eachInput(date, 0, [&](std::string_view text, std::string_view where) {
+    eachInput(date, 0, [&](std::string_view text, Where where) {
         Date d;
         if (!readDate(c, text, where, d)) return;
         if (!addAll(d, amounts, c.clamp)) return c.problems.input(where, text, kOutOfRange);
@@ -142,8 +136,8 @@ int runDiff(Context& c, const std::vector<std::string>& dates, char largest) {
     if (dates.empty() || dates.size() > 2)
         return c.problems.usage("give FROM and TO, or FROM alone with the TO dates on standard input");
     Date from;
-    if (!readDate(c, dates[0], "argument 1", from)) return c.problems.status();
-    eachInput(dates, 1, [&](std::string_view text, std::string_view where) {
+    if (!readDate(c, dates[0], Where{false, 1}, from)) return c.problems.status();
+    eachInput(dates, 1, [&](std::string_view text, Where where) {
         Date to;
         if (readDate(c, text, where, to)) printDifference(c.out, difference(from, to, largest, c.clamp), c.json);
     });
@@ -162,8 +156,8 @@ int runSeq(Context& c, const std::vector<std::string>& args) {
     auto printer = printerFor(c, isoOnly());
     if (!printer) return kBadUsage;
     Date from, to;
-    const bool fromRead = readDate(c, args[0], "argument 1", from);  // both are reported
-    if (!readDate(c, args[1], "argument 2", to) || !fromRead) return c.problems.status();
+    const bool fromRead = readDate(c, args[0], Where{false, 1}, from);  // both are reported
+    if (!readDate(c, args[1], Where{false, 2}, to) || !fromRead) return c.problems.status();
     // Each date is FROM and k steps, so that months kept at the 31st stay there.
     for (std::int64_t k = 0;; ++k) {
         Date d = from;
@@ -177,7 +171,7 @@ int runSeq(Context& c, const std::vector<std::string>& args) {
 int runEaster(Context& c, const std::vector<std::string>& years, bool julian) {
     auto printer = printerFor(c, isoOnly());
     if (!printer) return kBadUsage;
-    eachInput(years, 0, [&](std::string_view text, std::string_view where) {
+    eachInput(years, 0, [&](std::string_view text, Where where) {
         int year = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), year);
         if (ec != std::errc() || end != text.data() + text.size() || year < 1 || year > 32767)

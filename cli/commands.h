@@ -16,13 +16,19 @@ namespace datelib::cli {
 inline constexpr int kInputFailed = 1;
 inline constexpr int kBadUsage = 2;
 
+// Where a text came from: the n-th argument of the command, or the n-th line of standard input.
+struct Where {
+    bool line;
+    std::size_t n;  // from 1
+};
+
 // Reports failures on standard error, each naming the command, where the text came from and
 // what was wrong, and remembers that one occurred.
 class Problems {
   public:
     explicit Problems(std::string command) : command_(std::move(command)) {}
     // A date, year or line that could not be used; the command goes on with the next.
-    void input(std::string_view where, std::string_view text, std::string_view why);
+    void input(Where where, std::string_view text, std::string_view why);
     // A command line the command cannot run with; returns kBadUsage.
     int usage(std::string_view why);
     int status() const { return failed_ ? kInputFailed : 0; }

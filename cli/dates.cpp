@@ -96,11 +96,12 @@ std::optional<YearStart> yearStartNamed(std::string_view text) {
 
 bool DateReader::read(std::string_view text, Date& date, std::string& error) const {
     const std::string_view s = trim(text);
-    if (equalsIgnoringCase(s, "today")) {
+    const char first = s.empty() ? '\0' : static_cast<char>(s[0] | 0x20);  // lower case
+    if (first == 't' && equalsIgnoringCase(s, "today")) {
         date.Set();
         return true;
     }
-    if (s.size() > 4 && equalsIgnoringCase(s.substr(0, 4), "jdn:")) {
+    if (first == 'j' && s.size() > 4 && equalsIgnoringCase(s.substr(0, 4), "jdn:")) {
         const auto jdn = number<std::int64_t>(s.substr(4), 18);
         if (!jdn) {
             error = "jdn: is not followed by a day number";
