@@ -10,7 +10,7 @@ namespace datelib {
 
 std::int16_t Date::DisplayFormat = MDY;
 std::uint8_t Date::DisplayOptions = 0;
-char Date::cbuf[40] = {};
+thread_local char Date::cbuf[40] = {};
 
 namespace {
 
