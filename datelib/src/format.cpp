@@ -7,6 +7,7 @@
 
 #include "detail.h"
 #include "gregorian.h"
+#include "names.h"
 
 namespace datelib {
 
@@ -16,32 +17,11 @@ thread_local char Date::cbuf[40] = {};
 
 namespace {
 
-// The names, each in 16 bytes padded with zeros: one 16-byte copy writes a whole name, and what
-// it writes past the name are the zeros the cleared buffer holds there anyway.
-struct Name {
-    char text[16];
-};
-constexpr Name kDayNames[7] = {{"Sunday"},   {"Monday"}, {"Tuesday"}, {"Wednesday"},
-                               {"Thursday"}, {"Friday"}, {"Saturday"}};
-constexpr Name kMonthNames[12] = {{"January"},   {"February"}, {"March"},    {"April"},
-                                  {"May"},       {"June"},     {"July"},     {"August"},
-                                  {"September"}, {"October"},  {"November"}, {"December"}};
-
-constexpr unsigned char lengthOf(const Name& name) noexcept {
-    unsigned char n = 0;
-    while (name.text[n] != 0) ++n;
-    return n;
-}
-
-template <std::size_t N>
-struct Lengths {
-    unsigned char of[N];
-    constexpr explicit Lengths(const Name (&names)[N]) noexcept : of{} {
-        for (std::size_t i = 0; i < N; ++i) of[i] = lengthOf(names[i]);
-    }
-};
-constexpr Lengths kDayLen(kDayNames);
-constexpr Lengths kMonthLen(kMonthNames);
+using detail::kDayLen;
+using detail::kDayNames;
+using detail::kMonthLen;
+using detail::kMonthNames;
+using detail::Name;
 
 using detail::kPairs;
 

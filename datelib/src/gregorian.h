@@ -31,18 +31,24 @@ constexpr Civil civilFromDays(std::int64_t z) noexcept {
     return Civil{static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2 ? 1 : 0), month, day};
 }
 
-// The inverse: a proleptic Gregorian day (fields already checked) to days since 1970.
-constexpr std::int64_t daysFromCivil(std::int64_t year, unsigned month, unsigned day) noexcept {
-    const std::int64_t y = year - (month <= 2 ? 1 : 0);  // years begin on March 1
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const auto yoe = static_cast<unsigned>(y - era * 400);  // [0, 399]
-    const unsigned doy = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;  // [0, 146096]
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+// Twelve eras of 400 years put every year from -4800 on above 0, so that the inverse below is
+// unsigned division by constants alone; the leap rule and the day of the era are unchanged.
+inline constexpr int kEraShift = 4800;
+
+constexpr bool isGregorianLeap(int year) noexcept {  // year >= -4800
+    const auto y = static_cast<unsigned>(year + kEraShift);
+    return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
 }
 
-constexpr bool isGregorianLeap(std::int64_t year) noexcept {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+// The day count of a proleptic Gregorian day (year from -4799 on, fields already checked).
+constexpr std::int64_t countFromCivil(int year, unsigned month, unsigned day) noexcept {
+    const unsigned y = static_cast<unsigned>(year + kEraShift) - (month <= 2 ? 1 : 0);
+    const unsigned era = y / 400;
+    const unsigned yoe = y % 400;                                                        // [0, 399]
+    const unsigned doy = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;  // [0, 365]
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;  // [0, 146096]
+    return static_cast<std::int64_t>(era) * 146097 + doe - (kEraShift / 400 * 146097 + 719468) +
+           kEpochCount;
 }
 
 // "00" to "99" in a row, so that two digits are one 2-byte copy.

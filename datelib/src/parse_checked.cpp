@@ -11,6 +11,7 @@
 
 #include "detail.h"
 #include "gregorian.h"
+#include "names.h"
 
 namespace datelib {
 namespace {
@@ -25,30 +26,67 @@ constexpr unsigned char lower(unsigned char c) noexcept {
     return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c | 0x20) : c;
 }
 
-// The first three letters of a name, folded to lower case, in one word for one comparison.
+// Names are found by their first three letters, folded to lower case, in one word: one
+// multiply and shift put the twelve months and seven weekdays in distinct slots of 32.
 constexpr std::uint32_t key3(const char* s) noexcept {
-    return static_cast<std::uint32_t>(lower(static_cast<unsigned char>(s[0]))) |
-           static_cast<std::uint32_t>(lower(static_cast<unsigned char>(s[1]))) << 8 |
-           static_cast<std::uint32_t>(lower(static_cast<unsigned char>(s[2]))) << 16;
+    return (static_cast<std::uint32_t>(static_cast<unsigned char>(s[0])) |
+            static_cast<std::uint32_t>(static_cast<unsigned char>(s[1])) << 8 |
+            static_cast<std::uint32_t>(static_cast<unsigned char>(s[2])) << 16) |
+           0x202020u;  // letters only: the case bit set is lower case
+}
+constexpr unsigned slotOf(std::uint32_t key) noexcept { return (key * 241365u) >> 27; }
+
+struct NameSlot {
+    std::uint32_t key = 0;
+    const char* name = nullptr;  // the name in full
+    unsigned char length = 0;
+    unsigned char number = 0;  // month 1-12 or weekday 1-7 (1 = Sunday); 0 for an empty slot
+    bool weekday = false;
+};
+
+struct NameTable {
+    NameSlot slot[32];
+    bool distinct = true;
+    constexpr NameTable() noexcept {
+        const auto add = [this](const detail::Name& n, unsigned char length, unsigned number,
+                                bool weekday) {
+            NameSlot& s = slot[slotOf(key3(n.text))];
+            if (s.number != 0) distinct = false;
+            s = NameSlot{key3(n.text), n.text, length, static_cast<unsigned char>(number), weekday};
+        };
+        for (unsigned i = 0; i < 12; ++i)
+            add(detail::kMonthNames[i], detail::kMonthLen.of[i], i + 1, false);
+        for (unsigned i = 0; i < 7; ++i)
+            add(detail::kDayNames[i], detail::kDayLen.of[i], i + 1, true);
+    }
+};
+constexpr NameTable kNames;
+static_assert(kNames.distinct, "every month and weekday has a slot of its own");
+
+// The month or weekday a word of letters [p, p + n) names, in full or by its first three
+// letters, in any case; nullptr if none.
+const NameSlot* lookUp(const unsigned char* p, std::size_t n) noexcept {
+    if (n < 3) return nullptr;
+    const std::uint32_t key = key3(reinterpret_cast<const char*>(p));
+    const NameSlot& s = kNames.slot[slotOf(key)];
+    if (s.number == 0 || s.key != key) return nullptr;
+    if (n == 3) return &s;
+    if (n != s.length) return nullptr;
+    for (std::size_t k = 3; k < n; ++k)  // the name's letters after its first are lower case
+        if ((p[k] | 0x20) != static_cast<unsigned char>(s.name[k])) return nullptr;
+    return &s;
 }
 
-// The first name of `names` that a word of letters [p, p + n) gives, in full or by its first
-// three letters, any case: 1 for names[0]; 0 if none.
-template <std::size_t N>
-unsigned nameOf(const unsigned char* p, std::size_t n, const char* const (&names)[N]) noexcept {
-    if (n < 3) return 0;
-    const std::uint32_t key = key3(reinterpret_cast<const char*>(p));
-    for (std::size_t i = 0; i < N; ++i) {
-        const char* name = names[i];
-        if (key3(name) != key) continue;
-        if (n == 3) return static_cast<unsigned>(i + 1);
-        std::size_t k = 3;
-        while (k < n && name[k] != 0 && lower(p[k]) == lower(static_cast<unsigned char>(name[k])))
-            ++k;
-        return k == n && name[k] == 0 ? static_cast<unsigned>(i + 1) : 0;
-    }
-    return 0;
+unsigned monthNamed(const unsigned char* p, std::size_t n) noexcept {
+    const NameSlot* s = lookUp(p, n);
+    return s != nullptr && !s->weekday ? s->number : 0;
 }
+
+// What a text gave: the count of an ISO day, or the fields of one of the class's forms.
+struct Reading {
+    long count = -1;
+    int month = 0, day = 0, year = 0;
+};
 
 struct Outcome {
     ParseError error;
@@ -116,10 +154,25 @@ class Reader {
     std::size_t end_;
 };
 
+constexpr unsigned kGregorianLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+unsigned gregorianLength(int year, unsigned month) noexcept {
+    return kGregorianLengths[month - 1] + (month == 2 && detail::isGregorianLeap(year) ? 1 : 0);
+}
+
+// The class's own calendar: Julian leap years before 1582, no days October 5 to 14, 1582.
+ParseError checkFields(unsigned month, unsigned day, int year) noexcept {
+    const unsigned length = static_cast<unsigned>(Date::month_lengths[month - 1]) +
+                            (month == 2 && detail::is_leap_year(year) ? 1 : 0);
+    if (day < 1 || day > length) return ParseError::day_not_in_month;
+    if (year == 1582 && month == 10 && day >= 5 && day <= 14) return ParseError::dropped_day;
+    return ParseError::none;
+}
+
 // ISO 8601 extended, as isoTo writes it: four digits for 0000 to 9999, "-" and at least four
 // for years below 0, "+" and five or more above 9999, with no zero padding beyond four digits,
 // so that every day has one text.
-Outcome readIso(Reader& r, Date& out) noexcept {
+Outcome readIso(Reader& r, Reading& out) noexcept {
     const std::size_t start = r.pos();
     const bool minus = r.take('-');
     const bool plus = !minus && r.take('+');
@@ -141,14 +194,13 @@ Outcome readIso(Reader& r, Date& out) noexcept {
     const std::size_t dayAt = r.pos();
     std::uint32_t day = 0;
     if (r.digits(day, 99) != 2) return {ParseError::bad_number, dayAt};
-    const std::int64_t year = minus ? -static_cast<std::int64_t>(y) : y;
-    static constexpr unsigned kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const unsigned length =
-        kLengths[month - 1] + (month == 2 && detail::isGregorianLeap(year) ? 1 : 0);
-    if (day < 1 || day > length) return {ParseError::day_not_in_month, dayAt};
-    const std::int64_t count = detail::daysFromCivil(year, month, day) + detail::kEpochCount;
-    if (count < 0 || count > detail::kRangeLastCount) return {ParseError::year_out_of_range, start};
-    out = Date(static_cast<long>(count));
+    // A year beyond the range's own years can have no day of it.
+    if (y > (minus ? 4713u : 32767u)) return {ParseError::year_out_of_range, start};
+    const int year = minus ? -static_cast<int>(y) : static_cast<int>(y);
+    if (day < 1 || day > gregorianLength(year, month)) return {ParseError::day_not_in_month, dayAt};
+    const std::int64_t count = detail::countFromCivil(year, month, day);
+    if (count < 0) return {ParseError::year_out_of_range, start};  // before November 25, -4713
+    out.count = static_cast<long>(count);
     return {ParseError::none, 0};
 }
 
@@ -201,19 +253,19 @@ struct Written {
 };
 
 // The class's calendar: the day must exist, in the range, and be the one a given weekday names.
-Outcome checkWritten(const Written& w, bool bce, Date& out) noexcept {
+Outcome checkWritten(const Written& w, bool bce, Reading& out) noexcept {
     if (w.month < 1 || w.month > 12) return {ParseError::month_out_of_range, w.monthAt};
     if (bce && w.year > 4713) return {ParseError::year_out_of_range, w.yearAt};
     const int year = bce ? -static_cast<int>(w.year) : static_cast<int>(w.year);
-    const unsigned length = static_cast<unsigned>(Date::month_lengths[w.month - 1]) +
-                            (w.month == 2 && detail::is_leap_year(year) ? 1 : 0);
-    if (w.day < 1 || w.day > length) return {ParseError::day_not_in_month, w.dayAt};
-    if (year == 1582 && w.month == 10 && w.day >= 5 && w.day <= 14)
-        return {ParseError::dropped_day, w.dayAt};
-    const Date d(static_cast<int>(w.month), static_cast<int>(w.day), year);
-    if (w.weekday != 0 && static_cast<unsigned>(d.NDOW()) != w.weekday)
+    if (const ParseError e = checkFields(w.month, w.day, year); e != ParseError::none)
+        return {e, w.dayAt};
+    if (w.weekday != 0 &&
+        detail::count_to_wday(detail::mdy_to_count(static_cast<int>(w.month),
+                                                   static_cast<int>(w.day), year)) != w.weekday)
         return {ParseError::weekday_mismatch, w.weekdayAt};
-    out = d;
+    out.month = static_cast<int>(w.month);
+    out.day = static_cast<int>(w.day);
+    out.year = year;
     return {ParseError::none, 0};
 }
 
@@ -236,7 +288,7 @@ Outcome readDayFirst(Reader& r, Written& w) noexcept {
     if (!readSmall(r, w.day)) return {ParseError::bad_number, w.dayAt};
     r.blanks();  // the caller has seen one
     w.monthAt = r.pos();
-    w.month = nameOf(r.from(w.monthAt), r.letters(), Date::mname);
+    w.month = monthNamed(r.from(w.monthAt), r.letters());
     if (w.month == 0) return {ParseError::bad_month_name, w.monthAt};
     if (!r.blanks()) return {ParseError::bad_separator, r.pos()};
     w.yearAt = r.pos();
@@ -247,16 +299,17 @@ Outcome readDayFirst(Reader& r, Written& w) noexcept {
 Outcome readNameFirst(Reader& r, Written& w) noexcept {
     const std::size_t at = r.pos();
     const std::size_t n = r.letters();
-    if (const unsigned wd = nameOf(r.from(at), n, Date::dayname); wd != 0) {
-        w.weekday = wd;
+    const NameSlot* first = lookUp(r.from(at), n);
+    if (first != nullptr && first->weekday) {
+        w.weekday = first->number;
         w.weekdayAt = at;
         if (!r.take(',')) return {ParseError::bad_separator, r.pos()};
         if (!r.blanks()) return {ParseError::bad_separator, r.pos()};
         w.monthAt = r.pos();
-        w.month = nameOf(r.from(w.monthAt), r.letters(), Date::mname);
+        w.month = monthNamed(r.from(w.monthAt), r.letters());
     } else {
         w.monthAt = at;
-        w.month = nameOf(r.from(at), n, Date::mname);
+        w.month = first != nullptr ? first->number : 0;
         // A word that names nothing and is followed by a comma was meant as a weekday.
         if (w.month == 0 && r.at(',')) return {ParseError::bad_weekday_name, at};
     }
@@ -270,7 +323,7 @@ Outcome readNameFirst(Reader& r, Written& w) noexcept {
     return readYear(r, w.year);
 }
 
-Outcome readDate(Reader& r, Date& out) noexcept {
+Outcome readDate(Reader& r, Reading& out) noexcept {
     const std::size_t start = r.pos();
     const unsigned char c = r.peek();
     if (c == '-' || c == '+') return readIso(r, out);
@@ -285,6 +338,8 @@ Outcome readDate(Reader& r, Date& out) noexcept {
         const unsigned char next = probe.peek();
         if (n >= 3) {
             if (next == '-') return readIso(r, out);
+            // Where a month or a day would end, the number is too long for one.
+            if (n == 3 && (next == '/' || isBlank(next))) return {ParseError::bad_number, start};
             return {ParseError::bad_separator, probe.pos()};
         }
         if (next == '/' || next == '-')
@@ -302,6 +357,57 @@ Outcome readDate(Reader& r, Date& out) noexcept {
     return checkWritten(w, bce, out);
 }
 
+struct PlainFields {
+    int month = 0, day = 0, year = 0;  // month 0 when the text is not a plain real day
+};
+
+// "1991-07-13" alone, from 1583 on, where the class's fields are the Gregorian ones: its
+// fields when they are a real day.
+PlainFields plainIso(const unsigned char* s, std::size_t n) noexcept {
+    if (n != 10 || s[4] != '-' || s[7] != '-') return {};
+    const auto digit = [s](int i) { return static_cast<unsigned>(s[i] - '0'); };
+    const unsigned y0 = digit(0), y1 = digit(1), y2 = digit(2), y3 = digit(3);
+    const unsigned m0 = digit(5), m1 = digit(6), d0 = digit(8), d1 = digit(9);
+    if ((y0 > 9) | (y1 > 9) | (y2 > 9) | (y3 > 9) | (m0 > 9) | (m1 > 9) | (d0 > 9) | (d1 > 9))
+        return {};
+    const unsigned y = y0 * 1000 + y1 * 100 + y2 * 10 + y3;
+    const unsigned m = m0 * 10 + m1;
+    const unsigned d = d0 * 10 + d1;
+    if (y < 1583 || m - 1 > 11 || d - 1 >= gregorianLength(static_cast<int>(y), m)) return {};
+    return PlainFields{static_cast<int>(m), static_cast<int>(d), static_cast<int>(y)};
+}
+
+// "7/13/1991" or "7-13-1991" alone, month and day of one or two digits, year of one to five:
+// its fields when they are a real day.
+PlainFields plainNumeric(const unsigned char* s, std::size_t n) noexcept {
+    if (n < 5) return {};  // "1/1/1" is the shortest
+    std::size_t i = 1;
+    unsigned m = static_cast<unsigned>(s[0] - '0');
+    if (m > 9) return {};
+    if (const auto c = static_cast<unsigned>(s[1] - '0'); c <= 9) {
+        m = m * 10 + c;
+        i = 2;
+    }
+    const unsigned char sep = s[i++];  // i <= 3 < n
+    if (sep != '/' && sep != '-') return {};
+    unsigned d = static_cast<unsigned>(s[i++] - '0');
+    if (d > 9 || i >= n) return {};
+    if (const auto c = static_cast<unsigned>(s[i] - '0'); c <= 9) {
+        d = d * 10 + c;
+        if (++i >= n) return {};
+    }
+    if (s[i++] != sep || n - i - 1 > 4) return {};  // one to five year digits
+    unsigned y = 0;
+    for (; i < n; ++i) {
+        const auto c = static_cast<unsigned>(s[i] - '0');
+        if (c > 9) return {};
+        y = y * 10 + c;
+    }
+    if (m - 1 > 11 || y - 1 > 32766) return {};
+    if (checkFields(m, d, static_cast<int>(y)) != ParseError::none) return {};
+    return PlainFields{static_cast<int>(m), static_cast<int>(d), static_cast<int>(y)};
+}
+
 }  // namespace
 
 ParseResult Date::parse(std::string_view text) noexcept {
@@ -311,12 +417,23 @@ ParseResult Date::parse(std::string_view text) noexcept {
     while (begin != end && isSpace(s[begin])) ++begin;
     while (end != begin && isSpace(s[end - 1])) --end;
     if (begin == end) return ParseResult{Date(), ParseError::empty, text.size()};
+    // The two commonest texts take a straight road; anything else, and any text the road does
+    // not accept, goes to the general reader, which gives the same date or says why not.
+    if (const PlainFields f = plainIso(s + begin, end - begin); f.month != 0)
+        return ParseResult{Date(f.month, f.day, f.year), ParseError::none, text.size()};
+    if (const PlainFields f = plainNumeric(s + begin, end - begin); f.month != 0)
+        return ParseResult{Date(f.month, f.day, f.year), ParseError::none, text.size()};
     Reader r(s, begin, end);
-    Date d;
+    Reading d;
     Outcome o = readDate(r, d);
-    if (o.error == ParseError::none && !r.atEnd()) o = {ParseError::trailing_text, r.pos()};
+    if (o.error == ParseError::none && !r.atEnd()) {
+        r.blanks();  // the text is trimmed, so something other than a blank follows
+        o = {ParseError::trailing_text, r.pos()};
+    }
     if (o.error != ParseError::none) return ParseResult{Date(), o.error, o.offset};
-    return ParseResult{d, ParseError::none, text.size()};
+    // Built in place: a copy of a Date would count its fields again.
+    return ParseResult{d.count >= 0 ? Date(d.count) : Date(d.month, d.day, d.year),
+                       ParseError::none, text.size()};
 }
 
 bool Date::isValid() const noexcept {
@@ -388,9 +505,9 @@ std::istream& operator>>(std::istream& is, Date& d) {
     std::ios_base::iostate state = std::ios_base::goodbit;
     if (traits::eq_int_type(c, traits::eof())) state |= std::ios_base::eofbit;
     Reader r(reinterpret_cast<const unsigned char*>(text), 0, n);
-    Date read;
+    Reading read;
     if (n != 0 && readIso(r, read).error == ParseError::none && r.atEnd())
-        d = read;
+        d = Date(read.count);
     else
         state |= std::ios_base::failbit;
     is.setstate(state);
