@@ -1,17 +1,19 @@
 // Checked writing: formatTo and toString against formatDate, the snprintf contract, ISO 8601
-// from toIso against std::chrono, and every day of the range read back through Date::parse.
-#include <chrono>
+// from toIso against std::chrono, and days of the range read back through Date::parse.
 #include <charconv>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include <datelib/date.h>
 
+#include "checked_round_trip.h"
 #include "today_fixture.h"
 
 namespace {
@@ -35,10 +37,18 @@ constexpr long kLast = 13689324;  // December 31, 32767
 // left as it was.
 TEST(FormatTo, SameTextAsFormatDate) {
     const DisplayStateGuard guard;
-    const Date dates[] = {Date(7, 13, 1991), Date(), Date(7, 4, -44),  Date(1, 1, 0),
-                          Date(2, 31, 1993), Date(13, 1, 1990), Date(7, 0, 1991),
-                          Date(9, 30, 32767), Date(12, 31, -32768), Date(5, 255, 5),
-                          Date(-1L),         Date(2147483647L)};
+    const Date dates[] = {Date(7, 13, 1991),
+                          Date(),
+                          Date(7, 4, -44),
+                          Date(1, 1, 0),
+                          Date(2, 31, 1993),
+                          Date(13, 1, 1990),
+                          Date(7, 0, 1991),
+                          Date(9, 30, 32767),
+                          Date(12, 31, -32768),
+                          Date(5, 255, 5),
+                          Date(-1L),
+                          Date(2147483647L)};
     const int types[] = {MDY, DAY, MONTH, FULL, EUROPEAN, 5, -1, 65536 + FULL};
     for (const Date& d : dates) {
         for (int options = 0; options < 256; ++options) {
@@ -146,38 +156,21 @@ TEST(ToIso, AgreesWithStdChronoOverTheRange) {
     EXPECT_EQ(mismatches, 0);
 }
 
-// Every day of the range reads back from its ISO text and from each full-date text formatTo
-// writes: FULL and EUROPEAN with and without ABBREVIATE, and MDY (which writes no era) for
-// years 1 and later.
-TEST(CheckedRoundTrip, EveryDayOfTheRange) {
-    struct Form {
-        int type, options;
-        bool bce;  // whether the form keeps the era
-        long failures = 0;
-    };
-    Form forms[] = {{FULL, 0, true},     {FULL, ABBREVIATE, true}, {EUROPEAN, 0, true},
-                    {EUROPEAN, ABBREVIATE, true}, {MDY, 0, false}};
-    long isoFailures = 0;
-    long days = 0;
-    for (long j = 0; j <= kLast; ++j) {
-        const Date d(j);
-        ++days;
-        char text[TEXT_CAPACITY];
-        for (Form& f : forms) {
-            if (!f.bce && d.NYear4() < 1) continue;
-            const std::size_t n = d.formatTo(text, sizeof text, f.type, f.options);
-            const datelib::ParseResult r = Date::parse(std::string_view(text, n));
-            if ((!r || r.date.julDate() != j) && ++f.failures <= 3)
-                ADD_FAILURE() << j << ": " << text << " -> " << static_cast<int>(r.error);
-        }
-        const std::size_t n = d.isoTo(text, sizeof text);
-        const datelib::ParseResult r = Date::parse(std::string_view(text, n));
-        if ((!r || r.date.julDate() != j) && ++isoFailures <= 3)
-            ADD_FAILURE() << j << ": " << text << " -> " << static_cast<int>(r.error);
+// Every day of the years 1500 to 2500, the reform and leap days among them, and every 97th day of
+// the whole range with both its ends, read back from each text written for them. The exhaustive
+// sweep reads back every day of the range.
+TEST(CheckedRoundTrip, DaysAcrossTheRange) {
+    using datelib::testing::roundTripDays;
+    const long dense0 = Date(1, 1, 1500).julDate();
+    const long dense1 = Date(12, 31, 2500).julDate();
+    for (const auto& [first, last, step] :
+         {std::tuple{dense0, dense1, 1L}, std::tuple{0L, kLast, 97L},
+          std::tuple{kLast - 400L, kLast, 1L}, std::tuple{0L, 400L, 1L}}) {
+        const datelib::testing::RoundTripReport r = roundTripDays(first, last, step);
+        EXPECT_EQ(r.failures, 0) << first << ".." << last;
+        for (const std::string& e : r.examples) ADD_FAILURE() << e;
+        EXPECT_GE(r.texts, r.days * 5);
     }
-    EXPECT_EQ(days, kLast + 1);
-    for (const Form& f : forms) EXPECT_EQ(f.failures, 0) << f.type << ' ' << f.options;
-    EXPECT_EQ(isoFailures, 0);
 }
 
 }  // namespace

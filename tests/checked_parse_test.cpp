@@ -190,10 +190,8 @@ TEST(CheckedParse, ViewsCutFromLongerTexts) {
         int year;  // 0: refused
     };
     const Cut cuts[] = {
-        {"7/13/19915", 9, 1991},
-        {"1991-07-131", 10, 1991},
-        {"13 July 1991 BC", 12, 1991},
-        {"Sat, Jul 13, 1991, a Saturday", 17, 1991},
+        {"7/13/19915", 9, 1991},       {"1991-07-131", 10, 1991},
+        {"13 July 1991 BC", 12, 1991}, {"Sat, Jul 13, 1991, a Saturday", 17, 1991},
         {"7/13/1991", 5, 0},  // "7/13/" lacks its year
         {"1991-07-13", 9, 0},
     };
@@ -259,13 +257,11 @@ struct Validity {
 
 TEST(IsValid, RealDaysOfTheRange) {
     const Validity rows[] = {
-        {7, 13, 1991, true},   {0, 0, 0, false},       {2, 31, 1993, false},
-        {2, 29, 1992, true},   {2, 29, 1900, false},   {2, 29, 1500, true},
-        {1, 1, 0, false},      {12, 31, -1, true},     {10, 4, 1582, true},
-        {10, 5, 1582, false},  {10, 14, 1582, false},  {10, 15, 1582, true},
-        {13, 1, 1991, false},  {7, 0, 1991, false},    {1, 1, -4713, true},
-        {12, 31, -4714, false}, {12, 31, 32767, true}, {2, 29, -4, true},
-        {2, 29, -5, false},
+        {7, 13, 1991, true},   {0, 0, 0, false},     {2, 31, 1993, false},  {2, 29, 1992, true},
+        {2, 29, 1900, false},  {2, 29, 1500, true},  {1, 1, 0, false},      {12, 31, -1, true},
+        {10, 4, 1582, true},   {10, 5, 1582, false}, {10, 14, 1582, false}, {10, 15, 1582, true},
+        {13, 1, 1991, false},  {7, 0, 1991, false},  {1, 1, -4713, true},   {12, 31, -4714, false},
+        {12, 31, 32767, true}, {2, 29, -4, true},    {2, 29, -5, false},
     };
     for (const Validity& v : rows) {
         SCOPED_TRACE(testing::Message() << v.month << '/' << v.day << '/' << v.year);

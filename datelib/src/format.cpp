@@ -6,7 +6,7 @@
 #include <datelib/date.h>
 
 #include "detail.h"
-#include "gregorian.h"
+#include "digits.h"
 #include "names.h"
 
 namespace datelib {

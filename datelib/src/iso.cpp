@@ -3,15 +3,16 @@
 #include <string>
 
 #include <datelib/date.h>
+#include <datelib/detail/civil.h>
 
-#include "gregorian.h"
+#include "digits.h"
 
 namespace datelib {
 namespace {
 
 // "1991-07-13", "0000-01-01", "-0044-03-15", "+10000-01-01": at least four year digits, a sign
 // before years below 0 and above 9999, as java.time.LocalDate writes them. Returns the end.
-char* putIso(char* p, const detail::Civil& c) noexcept {
+char* putIso(char* p, const detail::civil::Ymd& c) noexcept {
     using detail::kPairs;
     std::int64_t y = c.year;
     if (y < 0) {
@@ -47,8 +48,9 @@ std::size_t Date::isoTo(char* out, std::size_t size) const noexcept {
     char text[TEXT_CAPACITY];
     std::size_t n = 0;
     if (month != 0 || day != 0 || year != 0) {
-        // The count read as std::chrono reads it (toSysDays): the day, whatever the fields.
-        const detail::Civil c = detail::civilFromDays(julDate() - detail::kEpochCount);
+        // The count as std::chrono reads it, the Julian day number less 1: the day, whatever the
+        // fields.
+        const detail::civil::Ymd c = detail::civil::gregorian_from_jdn(julDate() + 1);
         n = static_cast<std::size_t>(putIso(text, c) - text);
     }
     if (size != 0) {

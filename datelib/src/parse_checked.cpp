@@ -8,9 +8,10 @@
 #include <string_view>
 
 #include <datelib/date.h>
+#include <datelib/detail/civil.h>
 
 #include "detail.h"
-#include "gregorian.h"
+#include "digits.h"
 #include "names.h"
 
 namespace datelib {
@@ -154,10 +155,8 @@ class Reader {
     std::size_t end_;
 };
 
-constexpr unsigned kGregorianLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
 unsigned gregorianLength(int year, unsigned month) noexcept {
-    return kGregorianLengths[month - 1] + (month == 2 && detail::isGregorianLeap(year) ? 1 : 0);
+    return detail::civil::month_length(detail::civil::gregorian_leap(year), month);
 }
 
 // The class's own calendar: Julian leap years before 1582, no days October 5 to 14, 1582.
@@ -198,8 +197,8 @@ Outcome readIso(Reader& r, Reading& out) noexcept {
     if (y > (minus ? 4713u : 32767u)) return {ParseError::year_out_of_range, start};
     const int year = minus ? -static_cast<int>(y) : static_cast<int>(y);
     if (day < 1 || day > gregorianLength(year, month)) return {ParseError::day_not_in_month, dayAt};
-    const std::int64_t count = detail::countFromCivil(year, month, day);
-    if (count < 0) return {ParseError::year_out_of_range, start};  // before November 25, -4713
+    const std::int64_t count = detail::civil::gregorian_to_jdn(year, month, day) - 1;
+    if (count < 0) return {ParseError::year_out_of_range, start};  // before -4713-11-25
     out.count = static_cast<long>(count);
     return {ParseError::none, 0};
 }

@@ -19,8 +19,8 @@ class GuardPage {
         const long page = sysconf(_SC_PAGESIZE);
         if (page <= 0) throw std::runtime_error("no page size");
         page_ = static_cast<std::size_t>(page);
-        void* mapping = mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE,
-                             MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* mapping =
+            mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (mapping == MAP_FAILED) throw std::runtime_error("mmap failed");
         base_ = static_cast<char*>(mapping);
         if (mprotect(base_ + page_, page_, PROT_NONE) != 0) throw std::runtime_error("mprotect");
