@@ -13,7 +13,8 @@ namespace {
 template <typename Use>
 void eachInput(const std::vector<std::string>& args, std::size_t first, Use&& use) {
     if (args.size() > first) {
-        for (std::size_t i = first; i < args.size(); ++i) use(std::string_view(args[i]), Where{false, i + 1});
+        for (std::size_t i = first; i < args.size(); ++i)
+            use(std::string_view(args[i]), Where{false, i + 1});
         return;
     }
     LineReader lines(0);
@@ -98,7 +99,8 @@ int Problems::usage(std::string_view why) {
 int runConvert(Context& c, const std::vector<std::string>& dates) {
     // Dates read in another calendar show first as that calendar reckons them, year start and all.
     std::vector<Target> targets = allTargets();
-    if (c.reader.in) targets.insert(targets.begin(), Target{Target::calendar, c.in, 0, c.reader.in});
+    if (c.reader.in)
+        targets.insert(targets.begin(), Target{Target::calendar, c.in, 0, c.reader.in});
     auto printer = printerFor(c, std::move(targets));
     if (!printer) return kBadUsage;
     eachInput(dates, 0, [&](std::string_view text, Where where) {
@@ -115,7 +117,9 @@ int runAdd(Context& c, const std::vector<std::string>& args) {
     std::vector<Amount> amounts;
     for (std::size_t i = dateGiven ? 1 : 0; i < args.size(); ++i) {
         const auto a = amountNamed(args[i]);
-        if (!a) return c.problems.usage("\"" + args[i] + "\": not an amount such as +14d, -3w, +2m or +1y");
+        if (!a)
+            return c.problems.usage("\"" + args[i] +
+                                    "\": not an amount such as +14d, -3w, +2m or +1y");
         amounts.push_back(*a);
     }
     if (amounts.empty()) return c.problems.usage("no amount to add (such as +14d)");
@@ -134,22 +138,26 @@ int runAdd(Context& c, const std::vector<std::string>& args) {
 
 int runDiff(Context& c, const std::vector<std::string>& dates, char largest) {
     if (dates.empty() || dates.size() > 2)
-        return c.problems.usage("give FROM and TO, or FROM alone with the TO dates on standard input");
+        return c.problems.usage(
+            "give FROM and TO, or FROM alone with the TO dates on standard input");
     Date from;
     if (!readDate(c, dates[0], Where{false, 1}, from)) return c.problems.status();
     eachInput(dates, 1, [&](std::string_view text, Where where) {
         Date to;
-        if (readDate(c, text, where, to)) printDifference(c.out, difference(from, to, largest, c.clamp), c.json);
+        if (readDate(c, text, where, to))
+            printDifference(c.out, difference(from, to, largest, c.clamp), c.json);
     });
     return c.problems.status();
 }
 
 int runSeq(Context& c, const std::vector<std::string>& args) {
-    if (args.size() < 2 || args.size() > 3) return c.problems.usage("give FROM, TO and an optional STEP");
+    if (args.size() < 2 || args.size() > 3)
+        return c.problems.usage("give FROM, TO and an optional STEP");
     Amount step{1, 'd'};
     if (args.size() == 3) {
         const auto a = amountNamed(args[2]);
-        if (!a) return c.problems.usage("\"" + args[2] + "\": not a step such as +1d, -1w, +1m or +1y");
+        if (!a)
+            return c.problems.usage("\"" + args[2] + "\": not a step such as +1d, -1w, +1m or +1y");
         if (a->count == 0) return c.problems.usage("a step of 0 never reaches TO");
         step = *a;
     }
@@ -192,7 +200,10 @@ int runToday(Context& c) {
 
 int runCal(Context& c, const std::vector<std::string>& monthYear, const std::string& name) {
     std::optional<Calendar> calendar = name.empty() ? Calendar::region("IT") : calendarNamed(name);
-    if (!calendar) return c.problems.usage("\"" + name + "\": no such calendar (julian, gregorian, swedish or a code that ncal -p lists)");
+    if (!calendar)
+        return c.problems.usage(
+            "\"" + name +
+            "\": no such calendar (julian, gregorian, swedish or a code that ncal -p lists)");
     if (monthYear.size() > 2) return c.problems.usage("give at most MONTH and YEAR");
     int numbers[2] = {0, 0};
     for (std::size_t i = 0; i < monthYear.size(); ++i) {
@@ -211,7 +222,8 @@ int runCal(Context& c, const std::vector<std::string>& monthYear, const std::str
     }
     if (monthYear.size() != 1 && (month < 1 || month > 12))
         return c.problems.usage("month " + std::to_string(month) + ": not from 1 to 12");
-    if (year < 1 || year > 32767) return c.problems.usage("year " + std::to_string(year) + ": not from 1 to 32767");
+    if (year < 1 || year > 32767)
+        return c.problems.usage("year " + std::to_string(year) + ": not from 1 to 32767");
     if (monthYear.size() == 1)
         writeYear(c.out, *calendar, year);
     else

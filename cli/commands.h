@@ -42,13 +42,13 @@ class Problems {
 struct Context {
     Writer& out;
     Problems& problems;
-    DateReader reader;                  // --in, --year-start
-    std::string in;                     // the name --in gave
-    std::string format;                 // --format, empty for the command's own
-    std::vector<std::string> to;        // --to (convert)
-    bool json = false;                  // --json
-    int options = 0;                    // --abbreviate, --suppress-century
-    bool clamp = false;                 // --clamp (add, diff, seq)
+    DateReader reader;            // --in, --year-start
+    std::string in;               // the name --in gave
+    std::string format;           // --format, empty for the command's own
+    std::vector<std::string> to;  // --to (convert)
+    bool json = false;            // --json
+    int options = 0;              // --abbreviate, --suppress-century
+    bool clamp = false;           // --clamp (add, diff, seq)
 };
 
 int runCal(Context& c, const std::vector<std::string>& monthYear, const std::string& calendar);

@@ -6,7 +6,9 @@
 namespace datelib::cli {
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
@@ -153,16 +155,15 @@ std::optional<Amount> amountNamed(std::string_view text) {
 
 bool addAmount(Date& date, const Amount& amount, bool clamp) {
     if (amount.unit == 'd' || amount.unit == 'w') {
-        const std::int64_t count =
-            date.julDate() + amount.count * (amount.unit == 'w' ? 7 : 1);
+        const std::int64_t count = date.julDate() + amount.count * (amount.unit == 'w' ? 7 : 1);
         if (count < kFirstCount || count > kLastCount) return false;
         date = Date(static_cast<long>(count));
         return true;
     }
     // Months counted on astronomical years, so that the step from 1 B.C.E. to 1 C.E. is one year.
     const std::int64_t year = date.NYear4() < 0 ? date.NYear4() + 1 : date.NYear4();
-    const std::int64_t months = year * 12 + (date.NMonth() - 1) +
-                                amount.count * (amount.unit == 'y' ? 12 : 1);
+    const std::int64_t months =
+        year * 12 + (date.NMonth() - 1) + amount.count * (amount.unit == 'y' ? 12 : 1);
     std::int64_t y = months >= 0 ? months / 12 : -((-months + 11) / 12);
     const int m = static_cast<int>(months - y * 12) + 1;
     if (y <= 0) y -= 1;

@@ -49,16 +49,16 @@ int main(int argc, char** argv) {
     bool weeks = false, months = false, years = false;
     std::vector<std::string> args;
 
-    CLI::App app{"Calendars, conversions and date arithmetic over the Julian, Gregorian and "
-                 "national reform calendars.",
-                 "datelib"};
+    CLI::App app{
+        "Calendars, conversions and date arithmetic over the Julian, Gregorian and "
+        "national reform calendars.",
+        "datelib"};
     app.set_version_flag("--version", "datelib " DATELIB_VERSION);
     app.require_subcommand(1);
     app.footer("Run 'datelib COMMAND --help' for a command's options; man datelib for more.");
 
     CLI::App* cal = app.add_subcommand("cal", "Show a month, or a whole year, as a grid");
-    cal->add_option("MONTH YEAR", args, "[[MONTH] YEAR]; today's month by default")
-        ->type_name("");
+    cal->add_option("MONTH YEAR", args, "[[MONTH] YEAR]; today's month by default")->type_name("");
     auto* region = cal->add_option("--region", calendarName,
                                    "The calendar of a region (a code that ncal -p lists)")
                        ->type_name("CC");
@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
     // A first word that is neither an option nor a command is most likely a mistyped command.
     if (argc > 1 && argv[1][0] != '-') {
         bool known = false;
-        for (const CLI::App* sub : app.get_subcommands({})) known = known || sub->get_name() == argv[1];
+        for (const CLI::App* sub : app.get_subcommands({}))
+            known = known || sub->get_name() == argv[1];
         if (!known) {
             std::fprintf(stderr,
                          "datelib: '%s' is not a command: cal, convert, add, diff, seq, easter or "
@@ -149,7 +150,8 @@ int main(int argc, char** argv) {
 
     CLI::App* chosen = app.get_subcommands().front();
     problems = Problems(chosen->get_name());
-    c.options = (abbreviate ? datelib::ABBREVIATE : 0) | (noCentury ? datelib::SUPPRESS_CENTURY : 0);
+    c.options =
+        (abbreviate ? datelib::ABBREVIATE : 0) | (noCentury ? datelib::SUPPRESS_CENTURY : 0);
     if (!in.empty()) {
         c.in = in;
         c.reader.in = calendarNamed(in);

@@ -13,7 +13,8 @@ void putPadded(Writer& out, std::int64_t n, int width) {
     const std::uint64_t u = n < 0 ? 0 - static_cast<std::uint64_t>(n) : n;
     char digits[24];
     int len = 0;
-    for (std::uint64_t v = u; v != 0 || len == 0; v /= 10) digits[len++] = static_cast<char>('0' + v % 10);
+    for (std::uint64_t v = u; v != 0 || len == 0; v /= 10)
+        digits[len++] = static_cast<char>('0' + v % 10);
     for (int i = len; i < width; ++i) out.put('0');
     while (len > 0) out.put(digits[--len]);
 }
@@ -29,7 +30,9 @@ void putIsoWeek(Writer& out, const Date& date) {
     putPadded(out, w.weekday, 1);
 }
 
-bool isNumber(Target::Kind k) { return k == Target::jdn || k == Target::mjd || k == Target::dayOfYear; }
+bool isNumber(Target::Kind k) {
+    return k == Target::jdn || k == Target::mjd || k == Target::dayOfYear;
+}
 
 }  // namespace
 

@@ -20,8 +20,8 @@ namespace datelib::cli {
 // number.
 struct Target {
     enum Kind { format, iso, calendar, isoWeek, jdn, mjd, dayOfYear } kind;
-    std::string name;   // as the command line and the JSON keys write it
-    int type = 0;       // kind `format`: MDY, DAY, MONTH, FULL or EUROPEAN
+    std::string name;            // as the command line and the JSON keys write it
+    int type = 0;                // kind `format`: MDY, DAY, MONTH, FULL or EUROPEAN
     std::optional<Calendar> in;  // kind `calendar`
 };
 
