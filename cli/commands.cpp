@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <span>
 
 #include "grid.h"
 
@@ -69,7 +70,7 @@ std::vector<Amount> joined(const std::vector<Amount>& amounts) {
     return out;
 }
 
-bool addAll(Date& date, const std::vector<Amount>& amounts, bool clamp) {
+bool addAll(Date& date, std::span<const Amount> amounts, bool clamp) {
     for (const Amount& a : amounts)
         if (!addAmount(date, a, clamp)) return false;
     // After a step of months the fields may run past the month's end; the day they count to is
@@ -169,7 +170,8 @@ int runSeq(Context& c, const std::vector<std::string>& args) {
     // Each date is FROM and k steps, so that months kept at the 31st stay there.
     for (std::int64_t k = 0;; ++k) {
         Date d = from;
-        if (!addAll(d, {Amount{step.count * k, step.unit}}, c.clamp)) break;
+        const Amount steps{step.count * k, step.unit};
+        if (!addAll(d, std::span(&steps, 1), c.clamp)) break;
         if (step.count > 0 ? d > to : d < to) break;
         printer->print(d);
     }
@@ -180,9 +182,10 @@ int runEaster(Context& c, const std::vector<std::string>& years, bool julian) {
     auto printer = printerFor(c, isoOnly());
     if (!printer) return kBadUsage;
     eachInput(years, 0, [&](std::string_view text, Where where) {
+        const std::string_view digits = trim(text);
         int year = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), year);
-        if (ec != std::errc() || end != text.data() + text.size() || year < 1 || year > 32767)
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), year);
+        if (ec != std::errc() || end != digits.data() + digits.size() || year < 1 || year > 32767)
             return c.problems.input(where, text, "not a year from 1 to 32767");
         printer->print(easter(year, julian ? Computus::julian : Computus::gregorian));
     });

@@ -6,16 +6,6 @@
 namespace datelib::cli {
 namespace {
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -65,7 +55,7 @@ std::optional<CivilDate> writtenFields(std::string_view s) {
     return std::nullopt;
 }
 
-// The reason a text did not read, and where: "day not in month, at byte 8".
+// The reason a text did not read, and where: "the month has no such day, at byte 2".
 bool failed(const ParseResult& r, std::string& error) {
     error = describe(r.error);
     error += ", at byte ";
@@ -74,6 +64,15 @@ bool failed(const ParseResult& r, std::string& error) {
 }
 
 }  // namespace
+
+std::string_view trim(std::string_view s) {
+    const auto space = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
+    while (!s.empty() && space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && space(s.back())) s.remove_suffix(1);
+    return s;
+}
 
 std::optional<Calendar> calendarNamed(std::string_view name) {
     if (name == "julian") return Calendar::julian();

@@ -17,6 +17,9 @@ namespace datelib::cli {
 inline constexpr long kFirstCount = 0;
 inline constexpr long kLastCount = 13689324;
 
+// `s` without the ASCII white space around it.
+std::string_view trim(std::string_view s);
+
 // A calendar the command line names: "julian", "gregorian" or a region code such as "GB".
 std::optional<Calendar> calendarNamed(std::string_view name);
 
