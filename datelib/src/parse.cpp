@@ -9,6 +9,7 @@
 #include <datelib/date.h>
 
 #include "detail.h"
+#include "names.h"
 
 namespace datelib {
 namespace {
@@ -164,37 +165,14 @@ bool toSpace(const unsigned char*& p) noexcept {
     return true;
 }
 
-// The month of a word's first three characters, case folded as everywhere: a multiplicative hash
-// of the three bytes picks one of 16 slots, each holding at most one month, so one comparison
-// decides. The caller makes sure the three bytes are there.
-class MonthsByPrefix {
-  public:
-    static std::uint32_t key(const unsigned char* p) noexcept {
-        return std::uint32_t{upper(p[0])} << 16 | std::uint32_t{upper(p[1])} << 8 | upper(p[2]);
-    }
-    // 1 to 12, or 0 when no month begins so.
-    std::uint8_t find(std::uint32_t k) const noexcept {
-        const unsigned slot = slotOf(k);
-        return keys_[slot] == k ? months_[slot] : 0;
-    }
-    static const MonthsByPrefix& instance() noexcept {
-        static const MonthsByPrefix table;
-        return table;
-    }
-
-  private:
-    MonthsByPrefix() noexcept {
-        for (int m = 0; m < 12; ++m) {
-            const std::uint32_t k = key(reinterpret_cast<const unsigned char*>(Date::mname[m]));
-            keys_[slotOf(k)] = k;
-            months_[slotOf(k)] = static_cast<std::uint8_t>(m + 1);
-        }
-    }
-    // The twelve three-letter prefixes land in twelve different slots.
-    static constexpr unsigned slotOf(std::uint32_t k) noexcept { return (k * 0xAA4DA823u) >> 28; }
-    std::uint32_t keys_[16] = {};  // 0 matches no word: its bytes are never all zero
-    std::uint8_t months_[16] = {};
-};
+// The month whose first three letters a word's first three characters are, ignoring case: the
+// slot of the shared name table that those three bytes hash to; 0 if none. The caller makes
+// sure the three bytes are there.
+std::uint8_t monthOfPrefix(const unsigned char* word) noexcept {
+    const std::uint32_t key = detail::key3(reinterpret_cast<const char*>(word));
+    const detail::NameSlot& s = detail::kNames.slot[detail::slotOf(key)];
+    return s.key == key && !s.weekday ? s.number : 0;
+}
 
 // The common name-first text, "Tue, Mar 23, 1993" or "Tuesday, March 23, 1993": a word, one
 // space, a month word of three characters or more, one space, a day of one or two digits and a
@@ -206,7 +184,7 @@ bool readPlainNameFirst(const unsigned char* s, std::uint32_t (&v)[3]) noexcept 
     if (!toSpace(p)) return false;  // the weekday word, never read
     const unsigned char* word = ++p;
     if (!toSpace(p) || p - word < 3) return false;
-    v[0] = MonthsByPrefix::instance().find(MonthsByPrefix::key(word));
+    v[0] = monthOfPrefix(word);
     ++p;
     if (!readDay(p, ',', v[1]) || *p++ != ' ') return false;
     return readYearToEnd(p, v[2]);
@@ -222,7 +200,7 @@ bool readPlainDayFirst(const unsigned char* s, std::uint32_t (&v)[3]) noexcept {
     const unsigned char* name = p;
     if (!toSpace(p) || p - name < 3) return false;
     const auto length = static_cast<std::size_t>(p - name);
-    const std::uint8_t m = MonthsByPrefix::instance().find(MonthsByPrefix::key(name));
+    const std::uint8_t m = monthOfPrefix(name);
     v[1] = m != 0 && equalsFolded(name, length, Date::mname[m - 1]) ? m : 0;
     if (!readYearToEnd(p + 1, v[2])) return false;
     std::size_t n = static_cast<std::size_t>(p + 1 - s);
