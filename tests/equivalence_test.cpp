@@ -22,12 +22,12 @@ namespace {
 using datelib::testing::Probe;
 
 // Counts where a rule changes hands, with some days on either side: the epoch, 1 B.C.E. to 1
-// C.E., the reform, the end of the record's range, the end of the fast path (2^30), the sign of
-// the 32-bit count (2^31) and its top.
+// C.E., the reform, the end of the record's range, the end of the fast paths (2^28) and the day
+// they count back from, 2^30, the sign of the 32-bit count (2^31) and its top.
 std::vector<std::uint32_t> edgeCounts() {
-    const std::int64_t edges[] = {0,          1721058,    1721422,    1721423,
-                                  2299159,    2299160,    2440587,    13689324,
-                                  1073741824, 2147438064, 2147483648, 4294967295};
+    const std::int64_t edges[] = {0,         1721058,    1721422,    1721423,    2299159,
+                                  2299160,   2440587,    13689324,   268435456,  270101307,
+                                  270106816, 1073741824, 2147438064, 2147483648, 4294967295};
     std::vector<std::uint32_t> out;
     for (std::int64_t e : edges)
         for (std::int64_t d = -400; d <= 400; ++d) {

@@ -169,7 +169,7 @@ TEST(SweepFormat, EveryFieldOnDenseYearsInEveryFormat) {
     EXPECT_EQ(checked, years.size() * 65536u * 2);
     std::printf("%zu years, %llu dates, %llu texts\n", years.size(),
                 static_cast<unsigned long long>(checked),
-                static_cast<unsigned long long>(checked * 20));
+                static_cast<unsigned long long>(checked) * 20);
 }
 
 // Any weekday byte beside any month: only 1 to 7 name a day, and anything else is invalid.
