@@ -55,6 +55,20 @@ std::optional<CivilDate> writtenFields(std::string_view s) {
     return std::nullopt;
 }
 
+bool fail(std::string& error, std::string_view why) {
+    error = why;
+    return false;
+}
+
+// The Date of a day number, or false when the day lies outside the library's range.
+bool fromJdn(std::int64_t jdn, Date& date, std::string& error) {
+    if (jdn < kFirstCount + 1 || jdn > kLastCount + 1)
+        return fail(error,
+                    "outside January 1, 4713 B.C.E. to December 31, 32767 (jdn:1 to jdn:13689325)");
+    date = Date(static_cast<long>(jdn - 1));
+    return true;
+}
+
 // The reason a text did not read, and where: "the month has no such day, at byte 2".
 bool failed(const ParseResult& r, std::string& error) {
     error = describe(r.error);
@@ -104,37 +118,20 @@ bool DateReader::read(std::string_view text, Date& date, std::string& error) con
     }
     if (first == 'j' && s.size() > 4 && equalsIgnoringCase(s.substr(0, 4), "jdn:")) {
         const auto jdn = number<std::int64_t>(s.substr(4), 18);
-        if (!jdn) {
-            error = "jdn: is not followed by a day number";
-            return false;
-        }
-        if (*jdn < kFirstCount + 1 || *jdn > kLastCount + 1) {
-            error = "day number outside the range jdn:1 to jdn:13689325";
-            return false;
-        }
-        date = Date(static_cast<long>(*jdn - 1));
-        return true;
+        if (!jdn) return fail(error, "jdn: is not followed by a day number");
+        return fromJdn(*jdn, date, error);
     }
     if (in) {
         std::optional<CivilDate> fields = writtenFields(s);
         if (!fields) {
             const ParseResult r = Date::parse(s);
             if (!r) return failed(r, error);
-            fields = CivilDate{r.date.NYear4() < 0 ? r.date.NYear4() + 1 : r.date.NYear4(),
-                               static_cast<std::uint8_t>(r.date.NMonth()),
+            fields = CivilDate{astronomicalYear(r.date), static_cast<std::uint8_t>(r.date.NMonth()),
                                static_cast<std::uint8_t>(r.date.Day())};
         }
         const auto jdn = in->jdn(*fields);
-        if (!jdn) {
-            error = "no such day in that calendar";
-            return false;
-        }
-        if (*jdn < kFirstCount + 1 || *jdn > kLastCount + 1) {
-            error = "outside the range January 1, 4713 B.C.E. to December 31, 32767";
-            return false;
-        }
-        date = Date(static_cast<long>(*jdn - 1));
-        return true;
+        if (!jdn) return fail(error, "no such day in that calendar");
+        return fromJdn(*jdn, date, error);
     }
     const ParseResult r = Date::parse(s);
     if (!r) return failed(r, error);
@@ -160,9 +157,8 @@ bool addAmount(Date& date, const Amount& amount, bool clamp) {
         return true;
     }
     // Months counted on astronomical years, so that the step from 1 B.C.E. to 1 C.E. is one year.
-    const std::int64_t year = date.NYear4() < 0 ? date.NYear4() + 1 : date.NYear4();
-    const std::int64_t months =
-        year * 12 + (date.NMonth() - 1) + amount.count * (amount.unit == 'y' ? 12 : 1);
+    const std::int64_t months = std::int64_t{astronomicalYear(date)} * 12 + (date.NMonth() - 1) +
+                                amount.count * (amount.unit == 'y' ? 12 : 1);
     std::int64_t y = months >= 0 ? months / 12 : -((-months + 11) / 12);
     const int m = static_cast<int>(months - y * 12) + 1;
     if (y <= 0) y -= 1;
@@ -192,8 +188,7 @@ Difference difference(const Date& from, const Date& to, char largest, bool clamp
         return d;
     }
     const auto monthIndex = [](const Date& x) {
-        const std::int64_t year = x.NYear4() < 0 ? x.NYear4() + 1 : x.NYear4();
-        return year * 12 + x.NMonth() - 1;
+        return std::int64_t{astronomicalYear(x)} * 12 + x.NMonth() - 1;
     };
     // One month more than the months between the two fields always passes `to`; fewer may not,
     // where the day of `from` runs past a shorter month's end.

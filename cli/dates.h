@@ -17,6 +17,11 @@ namespace datelib::cli {
 inline constexpr long kFirstCount = 0;
 inline constexpr long kLastCount = 13689324;
 
+// The date's year with a year 0 before the year 1, as the calendars count: 1 B.C.E. (-1) is 0.
+constexpr std::int32_t astronomicalYear(const Date& d) noexcept {
+    return d.NYear4() < 0 ? d.NYear4() + 1 : d.NYear4();
+}
+
 // `s` without the ASCII white space around it.
 std::string_view trim(std::string_view s);
 

@@ -62,13 +62,13 @@ std::vector<Target> allTargets() {
 void DatePrinter::value(const Date& date, const Target& target) {
     switch (target.kind) {
         case Target::format: {
-            char* p = out_.reserve(64);
-            out_.commit(date.formatTo(p, 64, target.type, options_));
+            char* p = out_.reserve(TEXT_CAPACITY);
+            out_.commit(date.formatTo(p, TEXT_CAPACITY, target.type, options_));
             break;
         }
         case Target::iso: {
-            char* p = out_.reserve(32);
-            out_.commit(date.isoTo(p, 32));
+            char* p = out_.reserve(TEXT_CAPACITY);
+            out_.commit(date.isoTo(p, TEXT_CAPACITY));
             break;
         }
         case Target::calendar:
