@@ -12,11 +12,13 @@ The table (cases.txt) holds one case after another:
     > LINE              a line of standard output
     ! LINE              a line of standard error
     ? N                 the exit status (0 when no "?" line is given)
+    @ FILE              standard output goes to FILE (such as /dev/full) instead of being compared
 
 A '$' at the end of a "<", ">" or "!" line marks where a line that ends in spaces ends; "{version}"
 stands for the project's version. "#" lines are comments. Every case runs with today's date fixed
 at noon UTC on the table's "today" (a "today YYYY-MM-DD" line before the first case).
 """
+import glob
 import os
 import shlex
 import subprocess
@@ -40,7 +42,7 @@ def read_cases(path):
                 today = line.split()[1]
             elif line.startswith("=== "):
                 case = {"name": line[4:].strip(), "args": None, "stdin": [], "stdout": [],
-                        "stderr": [], "status": 0, "line": n}
+                        "stderr": [], "status": 0, "line": n, "output_file": None}
                 cases.append(case)
             elif case is None:
                 sys.exit(f"{path}:{n}: text before the first case")
@@ -51,6 +53,8 @@ def read_cases(path):
                 case[key].append(text_of(line))
             elif line.startswith("? "):
                 case["status"] = int(line[2:])
+            elif line.startswith("@ "):
+                case["output_file"] = line[2:].strip()
             elif not line.strip():
                 continue
             else:
@@ -64,13 +68,28 @@ def joined(lines):
     return "".join(line + "\n" for line in lines)
 
 
+def libfaketime():
+    """libfaketime (Debian package faketime), preloaded by hand: the faketime wrapper's semaphore
+    can collide between the many runs that ctest starts at once."""
+    found = sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1") + glob.glob("/usr/lib/faketime/libfaketime.so.1"))
+    if not found:
+        sys.exit("FAIL: libfaketime is not installed (Debian package faketime): today cannot be fixed")
+    return found[0]
+
+
 def run(datelib, version, today, case):
-    env = dict(os.environ, TZ="UTC")
+    env = dict(os.environ, TZ="UTC", LD_PRELOAD=libfaketime(), FAKETIME=f"@{today} 12:00:00")
     # A sanitizer runtime linked into the program would refuse the preloaded library ahead of it.
     env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
-    command = ["faketime", "-f", f"@{today} 12:00:00", datelib] + case["args"]
-    done = subprocess.run(command, input=joined(case["stdin"]).encode(), capture_output=True,
-                          env=env, timeout=60)
+    command = [datelib] + case["args"]
+    if case["output_file"]:
+        with open(case["output_file"], "wb") as out:
+            done = subprocess.run(command, input=joined(case["stdin"]).encode(), stdout=out,
+                                  stderr=subprocess.PIPE, env=env, timeout=60)
+        done.stdout = b""
+    else:
+        done = subprocess.run(command, input=joined(case["stdin"]).encode(), capture_output=True,
+                              env=env, timeout=60)
     expected = {key: joined(case[key]).replace("{version}", version) for key in ("stdout", "stderr")}
     actual = {"stdout": done.stdout.decode(errors="replace"),
               "stderr": done.stderr.decode(errors="replace")}
