@@ -2,10 +2,13 @@
 //  - the proleptic Julian calendar against julian.h and the proleptic Gregorian one against
 //    std::chrono on every day both oracles hold (years -32766 to 32766, Date's range within
 //    them), in both directions, and every month and day number 1 to 31 of those years;
-//  - every 32-bit day number through the proleptic calendars, Sweden's, and England's with its
-//    March 25 years: each day converts back to itself and follows the day before;
-//  - every national reform: every day of the eight years around it, and every 65537th day of
-//    the 32-bit range, against the proleptic calendar of its side, both ways.
+//  - every 32-bit day number through the proleptic calendars: each day converts back to itself
+//    and follows the day before; the same for Sweden's calendar, Britain's and England's with
+//    its March 25 years on every day of the oracles' years and at both ends of the range, and
+//    on every 61st day of the range;
+//  - every national reform: every day of the eight years around it, every 61st day of the
+//    oracles' years and every 4099th day of the 32-bit range, against the proleptic calendar of
+//    its side, both ways.
 #include <cstdint>
 #include <limits>
 
@@ -76,13 +79,15 @@ bool later(const CivilDate& prev, const CivilDate& next) {
     return next.day > prev.day;
 }
 
-// Every 32-bit day through a calendar: it converts back to itself, and its date is the day
-// after the one before: the next day of the month, or the first of the next month when the
-// day before ended its month (at a span's first day, any later date). `january_years` is the
-// same calendar with years from January 1, whose dates the succession is checked on.
-void sweepAll(const Calendar& c, const Calendar& january_years, Findings& found, const char* name) {
+// Every day of [first, last] through a calendar: it converts back to itself, and its date is
+// the day after the one before: the next day of the month, or the first of the next month when
+// the day before was its month's last (at a span's first day, any later date).
+// `january_years` is the same calendar with years from January 1, on whose dates the
+// succession is checked.
+void sweepDays(const Calendar& c, const Calendar& january_years, std::int64_t first,
+               std::int64_t last, Findings& found, const char* name) {
     const bool own = c == january_years;
-    parallelChunks(kMin, kMax + 1, kChunk, [&](std::int64_t a, std::int64_t b) {
+    parallelChunks(first, last + 1, kChunk, [&](std::int64_t a, std::int64_t b) {
         CivilDate prev = january_years.civil(static_cast<std::int32_t>(a));
         for (std::int64_t j = a; j < b; ++j) {
             const auto jj = static_cast<std::int32_t>(j);
@@ -100,13 +105,9 @@ void sweepAll(const Calendar& c, const Calendar& january_years, Findings& found,
                         ? CivilDate{prev.year + 1, 1, 1}
                         : CivilDate{prev.year, static_cast<std::uint8_t>(prev.month + 1), 1};
                 const bool ok =
-                    span_start
-                        ? later(prev, label)
-                        : label == first_of_next &&
-                              // a month that begins before the first 32-bit day has
-                              // fewer days in range
-                              (prev.day == january_years.daysInMonth(prev.year, prev.month) ||
-                               j - prev.day < kMin);
+                    span_start ? later(prev, label)
+                               : label == first_of_next &&
+                                     january_years.monthDays(prev.year, prev.month)->last == j - 1;
                 if (!ok)
                     found.addf(name, "JDN %lld: %d-%d-%d after %d-%d-%d", static_cast<long long>(j),
                                label.year, label.month, label.day, prev.year, prev.month, prev.day);
@@ -116,20 +117,42 @@ void sweepAll(const Calendar& c, const Calendar& january_years, Findings& found,
     });
 }
 
+// Every `stride`-th 32-bit day through a calendar and back.
+void sweepStride(const Calendar& c, std::int64_t stride, Findings& found, const char* name) {
+    parallelChunks(0, (kMax - kMin) / stride + 1, kChunk / 16, [&](std::int64_t a, std::int64_t b) {
+        for (std::int64_t k = a; k < b; ++k) {
+            const auto jj = static_cast<std::int32_t>(kMin + k * stride);
+            if (c.jdn(c.civil(jj)) != jj) found.addf(name, "JDN %d does not convert back", jj);
+        }
+    });
+}
+
+// The proleptic calendars on every 32-bit day: some 2.7 minutes on two cores with the sanitizer.
 TEST(CalendarsSweep, EveryThirtyTwoBitDayProleptic) {
     Findings found;
-    sweepAll(Calendar::julian(), Calendar::julian(), found, "julian");
-    sweepAll(Calendar::gregorian(), Calendar::gregorian(), found, "gregorian");
+    sweepDays(Calendar::julian(), Calendar::julian(), kMin, kMax, found, "julian");
+    sweepDays(Calendar::gregorian(), Calendar::gregorian(), kMin, kMax, found, "gregorian");
     EXPECT_EQ(found.total(), 0u) << found.report();
 }
 
-TEST(CalendarsSweep, EveryThirtyTwoBitDaySwedenAndEngland) {
+// The calendars of several spans and of another year start take the same steps as the
+// proleptic ones between their first days: every day of the oracles' years, every 61st day of
+// the 32-bit range, and the days at both ends.
+TEST(CalendarsSweep, SwedenAndEnglandDayByDay) {
     Findings found;
-    const Calendar sweden = Calendar::swedish();
-    sweepAll(sweden, sweden, found, "swedish");
     const Calendar gb = *Calendar::region("GB");
     const Calendar england = gb.withYearStart({3, 25}, 1751);
-    sweepAll(england, gb, found, "england");
+    struct Case {
+        Calendar c, january;
+        const char* name;
+    };
+    for (const Case& k : {Case{Calendar::swedish(), Calendar::swedish(), "swedish"},
+                          Case{england, gb, "england"}, Case{gb, gb, "gb"}}) {
+        sweepDays(k.c, k.january, kOracleFirstJdn, kOracleLastJdn, found, k.name);
+        sweepDays(k.c, k.january, kMin, kMin + 400000, found, k.name);
+        sweepDays(k.c, k.january, kMax - 400000, kMax, found, k.name);
+        sweepStride(k.c, 61, found, k.name);
+    }
     EXPECT_EQ(found.total(), 0u) << found.report();
 }
 
@@ -151,9 +174,9 @@ TEST(CalendarsSweep, EveryRegionAroundItsReformAndAcrossTheRange) {
                            static_cast<long long>(j));
         };
         for (std::int64_t j = g - 4 * 366; j < g + 4 * 366; ++j) check(j);
-        for (std::int64_t j = kOracleFirstJdn; j <= kOracleLastJdn; j += 997) check(j);
+        for (std::int64_t j = kOracleFirstJdn; j <= kOracleLastJdn; j += 61) check(j);
         // Beyond the oracles' years, the region's side by the proleptic calendars.
-        for (std::int64_t j = kMin; j <= kMax; j += 65537) {
+        for (std::int64_t j = kMin; j <= kMax; j += 4099) {
             const auto jj = static_cast<std::int32_t>(j);
             const Calendar side = j < g ? Calendar::julian() : Calendar::gregorian();
             if (c.civil(jj) != side.civil(jj) || c.jdn(c.civil(jj)) != jj)

@@ -78,6 +78,16 @@ inline constexpr std::int64_t kFastLastJdn = (std::int64_t{1} << 30) - 1 + kFast
 inline constexpr std::int32_t kFastFirstYear = -4800;
 inline constexpr std::int32_t kFastLastYear = (1 << 21) - 4801;
 
+constexpr Ymd julian_from_jdn_wide(std::int64_t jdn) noexcept {
+    // [1.0e9, 5.3e9]: 4 n + 3 stays below 2^35
+    const std::uint64_t n = static_cast<std::uint64_t>(
+        jdn - kJulianMarch0 + static_cast<std::int64_t>(kJulianCycles * 1461));
+    const std::uint64_t n1 = 4 * n + 3;
+    const std::uint64_t year = n1 / 1461;
+    const auto day_of_year = static_cast<std::uint32_t>(n1 % 1461 / 4);  // [0, 365]
+    return finish(static_cast<std::int64_t>(year) - static_cast<std::int64_t>(4 * kJulianCycles),
+                  day_of_year);
+}
 constexpr Ymd julian_from_jdn(std::int64_t jdn) noexcept {
     if (jdn >= kFastFirstJdn && jdn <= kFastLastJdn) {
         const auto n =
@@ -92,27 +102,10 @@ constexpr Ymd julian_from_jdn(std::int64_t jdn) noexcept {
         return finish(static_cast<std::int32_t>(4 * cycle + year_of_cycle) + kFastFirstYear,
                       day_of_year);
     }
-    // [1.0e9, 5.3e9]: 4 n + 3 stays below 2^35
-    const std::uint64_t n = static_cast<std::uint64_t>(
-        jdn - kJulianMarch0 + static_cast<std::int64_t>(kJulianCycles * 1461));
-    const std::uint64_t n1 = 4 * n + 3;
-    const std::uint64_t year = n1 / 1461;
-    const auto day_of_year = static_cast<std::uint32_t>(n1 % 1461 / 4);  // [0, 365]
-    return finish(static_cast<std::int64_t>(year) - static_cast<std::int64_t>(4 * kJulianCycles),
-                  day_of_year);
+    return julian_from_jdn_wide(jdn);
 }
 
-constexpr Ymd gregorian_from_jdn(std::int64_t jdn) noexcept {
-    if (jdn >= kFastFirstJdn && jdn <= kFastLastJdn) {
-        const auto n1 = 4 * static_cast<std::uint32_t>(jdn - kFastFirstJdn) + 3;  // below 2^32
-        const std::uint32_t century = n1 / 146097;
-        const std::uint32_t n2 = (n1 % 146097) | 3;
-        const std::uint64_t p2 = std::uint64_t{2939745} * n2;
-        const auto year_of_century = static_cast<std::uint32_t>(p2 >> 32);
-        const std::uint32_t day_of_year = static_cast<std::uint32_t>(p2) / 2939745 / 4;
-        return finish(static_cast<std::int32_t>(100 * century + year_of_century) + kFastFirstYear,
-                      day_of_year);
-    }
+constexpr Ymd gregorian_from_jdn_wide(std::int64_t jdn) noexcept {
     // [2.4e8, 4.6e9]
     const std::uint64_t n = static_cast<std::uint64_t>(
         jdn - kGregorianMarch0 + static_cast<std::int64_t>(kGregorianCycles * 146097));
@@ -128,6 +121,19 @@ constexpr Ymd gregorian_from_jdn(std::int64_t jdn) noexcept {
                       static_cast<std::int64_t>(400 * kGregorianCycles),
                   day_of_year);
 }
+constexpr Ymd gregorian_from_jdn(std::int64_t jdn) noexcept {
+    if (jdn >= kFastFirstJdn && jdn <= kFastLastJdn) {
+        const auto n1 = 4 * static_cast<std::uint32_t>(jdn - kFastFirstJdn) + 3;  // below 2^32
+        const std::uint32_t century = n1 / 146097;
+        const std::uint32_t n2 = (n1 % 146097) | 3;
+        const std::uint64_t p2 = std::uint64_t{2939745} * n2;
+        const auto year_of_century = static_cast<std::uint32_t>(p2 >> 32);
+        const std::uint32_t day_of_year = static_cast<std::uint32_t>(p2) / 2939745 / 4;
+        return finish(static_cast<std::int32_t>(100 * century + year_of_century) + kFastFirstYear,
+                      day_of_year);
+    }
+    return gregorian_from_jdn_wide(jdn);
+}
 
 // Days from March 1 to the first of `month` (3 to 14) of the computational year.
 constexpr std::uint32_t days_before_month(std::uint32_t month) noexcept {
@@ -136,6 +142,16 @@ constexpr std::uint32_t days_before_month(std::uint32_t month) noexcept {
 
 // The day numbers of month, day and year; month in [1, 12], day unchecked (a day past the month's
 // end counts on). The result can fall outside 32 bits for far years.
+constexpr std::int64_t julian_to_jdn_wide(std::int32_t year, std::uint32_t month,
+                                          std::uint32_t day) noexcept {
+    const bool early = month <= 2;
+    const std::uint64_t y = static_cast<std::uint64_t>(
+        std::int64_t{year} - early + static_cast<std::int64_t>(4 * kJulianYearCycles));
+    const std::uint32_t m = early ? month + 12 : month;
+    const std::uint64_t days = 1461 * y / 4 + days_before_month(m) + day - 1;
+    return static_cast<std::int64_t>(days) - static_cast<std::int64_t>(kJulianYearCycles * 1461) +
+           kJulianMarch0;
+}
 constexpr std::int64_t julian_to_jdn(std::int32_t year, std::uint32_t month,
                                      std::uint32_t day) noexcept {
     const bool early = month <= 2;
@@ -146,14 +162,21 @@ constexpr std::int64_t julian_to_jdn(std::int32_t year, std::uint32_t month,
         return std::int64_t{1461 * y / 4 + days_before_month(m) + day - 1} + kJulianMarch0 -
                1200 * 1461;
     }
-    const std::uint64_t y = static_cast<std::uint64_t>(
-        std::int64_t{year} - early + static_cast<std::int64_t>(4 * kJulianYearCycles));
-    const std::uint32_t m = early ? month + 12 : month;
-    const std::uint64_t days = 1461 * y / 4 + days_before_month(m) + day - 1;
-    return static_cast<std::int64_t>(days) - static_cast<std::int64_t>(kJulianYearCycles * 1461) +
-           kJulianMarch0;
+    return julian_to_jdn_wide(year, month, day);
 }
 
+constexpr std::int64_t gregorian_to_jdn_wide(std::int32_t year, std::uint32_t month,
+                                             std::uint32_t day) noexcept {
+    const bool early = month <= 2;
+    const std::uint64_t y = static_cast<std::uint64_t>(
+        std::int64_t{year} - early + static_cast<std::int64_t>(400 * kGregorianYearCycles));
+    const std::uint32_t m = early ? month + 12 : month;
+    const std::uint64_t century = y / 100;
+    const std::uint64_t days =
+        1461 * y / 4 - century + century / 4 + days_before_month(m) + day - 1;
+    return static_cast<std::int64_t>(days) -
+           static_cast<std::int64_t>(kGregorianYearCycles * 146097) + kGregorianMarch0;
+}
 constexpr std::int64_t gregorian_to_jdn(std::int32_t year, std::uint32_t month,
                                         std::uint32_t day) noexcept {
     const bool early = month <= 2;
@@ -164,14 +187,7 @@ constexpr std::int64_t gregorian_to_jdn(std::int32_t year, std::uint32_t month,
         return std::int64_t{1461 * y / 4 - century + century / 4 + days_before_month(m) + day - 1} +
                kFastFirstJdn;
     }
-    const std::uint64_t y = static_cast<std::uint64_t>(
-        std::int64_t{year} - early + static_cast<std::int64_t>(400 * kGregorianYearCycles));
-    const std::uint32_t m = early ? month + 12 : month;
-    const std::uint64_t century = y / 100;
-    const std::uint64_t days =
-        1461 * y / 4 - century + century / 4 + days_before_month(m) + day - 1;
-    return static_cast<std::int64_t>(days) -
-           static_cast<std::int64_t>(kGregorianYearCycles * 146097) + kGregorianMarch0;
+    return gregorian_to_jdn_wide(year, month, day);
 }
 
 // Sweden's own path between 1700 and 1712: the leap day of 1700 was left out, so its days carry
