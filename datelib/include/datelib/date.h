@@ -30,10 +30,8 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+// Also declares std::hash, which the specialisation at the end needs.
 #include <string_view>
-// The lightest standard header that declares std::hash, which the specialisation below needs;
-// it brings nothing beyond <compare>, which operator<=> needs anyway.
-#include <typeindex>
 
 #include <datelib/detail/calendar.h>
 
