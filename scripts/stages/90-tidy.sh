@@ -3,9 +3,8 @@
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 b="$ROOT/build/tidy"
-# Only the compile commands are needed: nothing is built.
-CXX=clang++ cmake -S "$ROOT" -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
-  >/dev/null
+# Only the compile commands are needed (the tidy preset): nothing is built.
+(cd "$ROOT" && cmake --preset tidy >/dev/null)
 # The sources of the tree, not the README's examples that the build extracts into build/.
 mapfile -t files < <(cd "$ROOT" && git ls-files '*.cpp' | grep -vE '^(bench|fuzz)/')
 [ ${#files[@]} -gt 0 ] || { echo "no sources"; exit 1; }
