@@ -1,5 +1,6 @@
 # clang-tidy 14 with the committed .clang-tidy (tests/.clang-tidy for the tests) over every
 # source of the library, the programs and the tests: any finding fails the stage.
+# A new stage, and where its flags and packages go: the top of scripts/test.
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 b="$ROOT/build/tidy"
