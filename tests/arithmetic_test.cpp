@@ -1,4 +1,5 @@
 // Day arithmetic and comparison: every move goes through the day count.
+#include <compare>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -232,6 +233,47 @@ TEST(Arithmetic, ComparisonsFollowTheCount) {
     // The count is read unsigned: the first day of the range precedes the last.
     EXPECT_EQ(Date(0L) < Date(13689324L), 1);
     EXPECT_EQ(Date(-1L) > Date(13689324L), 1);
+}
+
+// <=> and the comparisons with a count, either side, against the built-in order of the counts
+// read as unsigned 32 bits; counts at the ends of the range and of both 32-bit readings.
+TEST(Arithmetic, ThreeWayAndCountComparisonsFollowTheUnsignedCount) {
+    const long counts[] = {0,       1,        1721026,  2299159,    2299160,    2448450,
+                           2448451, 13689324, 13689325, 0x3FFFFFFF, 0x7FFFFFFF, -0x7FFFFFFF - 1,
+                           -2,      -1};
+    for (const long x : counts) {
+        for (const long y : counts) {
+            const Date a(x);
+            const Date b(y);
+            const auto ux = static_cast<std::uint32_t>(x);
+            const auto uy = static_cast<std::uint32_t>(y);
+            const std::strong_ordering expected = ux <=> uy;
+            ASSERT_EQ(a <=> b, expected) << x << ' ' << y;
+            ASSERT_EQ(a <=> y, expected) << x << ' ' << y;
+            ASSERT_EQ(x <=> b, expected) << x << ' ' << y;
+            ASSERT_EQ(a == y, ux == uy) << x << ' ' << y;
+            ASSERT_EQ(x == b, ux == uy) << x << ' ' << y;
+            ASSERT_EQ(a != y, ux != uy) << x << ' ' << y;
+            ASSERT_EQ(x != b, ux != uy) << x << ' ' << y;
+            ASSERT_EQ(a < y, ux < uy) << x << ' ' << y;
+            ASSERT_EQ(x < b, ux < uy) << x << ' ' << y;
+            ASSERT_EQ(a <= y, ux <= uy) << x << ' ' << y;
+            ASSERT_EQ(x >= b, ux >= uy) << x << ' ' << y;
+            ASSERT_EQ(a > y, ux > uy) << x << ' ' << y;
+            ASSERT_EQ(x > b, ux > uy) << x << ' ' << y;
+            // The six relations between dates keep their int results and agree with <=>.
+            ASSERT_EQ(a < b, (a <=> b) < 0 ? 1 : 0) << x << ' ' << y;
+            ASSERT_EQ(a >= b, (a <=> b) >= 0 ? 1 : 0) << x << ' ' << y;
+            ASSERT_EQ(a == b, (a <=> b) == 0 ? 1 : 0) << x << ' ' << y;
+        }
+    }
+    // Only the count: different fields for one day are equivalent, and so is the count itself,
+    // of any integer type.
+    EXPECT_EQ(Date(2, 31, 1993) <=> Date(3, 3, 1993), std::strong_ordering::equal);
+    EXPECT_TRUE(Date(7, 13, 1991) == 2448450 && 2448450u == Date(7, 13, 1991));
+    EXPECT_TRUE(Date(7, 13, 1991) < 2448451LL && 0 < Date(7, 13, 1991));
+    // Bad text gives the invalid date, which has the count of 0/0/0.
+    EXPECT_TRUE(Date("no such day") == 1721026L);
 }
 
 // A walk day by day across the 1582 reform and 1 B.C.E.: each step is the next calendar day.

@@ -4,12 +4,17 @@
 #include <type_traits>
 #include <unordered_set>
 
+#include <datelib/chrono.h>
 #include <datelib/date.h>
 #include <gtest/gtest.h>
 
 namespace {
 
 using datelib::Date;
+using datelib::fromSysDays;
+using datelib::fromYearMonthDay;
+using datelib::toSysDays;
+using datelib::toYearMonthDay;
 using std::chrono::days;
 using std::chrono::sys_days;
 using std::chrono::year;
@@ -73,12 +78,12 @@ TEST(Interop, KnownDaysKeepTheirCountAndShowGregorianFields) {
         ASSERT_TRUE(k.gregorian.ok());
         const Date d(k.month, k.day, k.year);
         EXPECT_EQ(d.julDate(), k.count);
-        EXPECT_EQ(d.toSysDays(), sys_days{k.gregorian});
-        EXPECT_EQ(d.toSysDays().time_since_epoch().count(), k.count - kEpoch);
-        EXPECT_EQ(d.toYearMonthDay(), k.gregorian);
+        EXPECT_EQ(toSysDays(d), sys_days{k.gregorian});
+        EXPECT_EQ(toSysDays(d).time_since_epoch().count(), k.count - kEpoch);
+        EXPECT_EQ(toYearMonthDay(d), k.gregorian);
 
         for (const Date& back :
-             {Date::fromYearMonthDay(k.gregorian), Date(sys_days{k.gregorian})}) {
+             {fromYearMonthDay(k.gregorian), fromSysDays(sys_days{k.gregorian})}) {
             EXPECT_EQ(back.julDate(), k.count);
             EXPECT_EQ(back.NMonth(), k.month);
             EXPECT_EQ(back.Day(), k.day);
@@ -89,15 +94,15 @@ TEST(Interop, KnownDaysKeepTheirCountAndShowGregorianFields) {
 }
 
 TEST(Interop, EpochIsCount2440587) {
-    EXPECT_EQ(Date(sys_days{days{0}}).julDate(), 2440587L);
-    EXPECT_EQ(Date(2440587L).toSysDays(), sys_days{days{0}});
+    EXPECT_EQ(fromSysDays(sys_days{days{0}}).julDate(), 2440587L);
+    EXPECT_EQ(toSysDays(Date(2440587L)), sys_days{days{0}});
 }
 
 TEST(Interop, GregorianDaysOfTheReformGapAreJulianSeptemberAndOctober) {
     // October 5 to 14, 1582 exist in std::chrono's proleptic calendar but not in the library's:
     // they are the Julian days September 25 to October 4.
     for (unsigned g = 5; g <= 14; ++g) {
-        const Date d = Date::fromYearMonthDay(1582y / 10 / g);
+        const Date d = fromYearMonthDay(1582y / 10 / g);
         const unsigned julianDay = g + 20;  // 5 -> September 25 ... 14 -> October 4
         EXPECT_EQ(d.NMonth(), julianDay <= 30 ? 9 : 10) << g;
         EXPECT_EQ(d.Day(), static_cast<int>(julianDay <= 30 ? julianDay : julianDay - 30)) << g;
@@ -108,9 +113,9 @@ TEST(Interop, GregorianDaysOfTheReformGapAreJulianSeptemberAndOctober) {
     const Date next = last + 1L;
     EXPECT_EQ(next.NMonth(), 10);
     EXPECT_EQ(next.Day(), 15);
-    EXPECT_EQ(next.toSysDays() - last.toSysDays(), days{1});
-    EXPECT_EQ(std::chrono::weekday{last.toSysDays()}, std::chrono::Thursday);
-    EXPECT_EQ(std::chrono::weekday{next.toSysDays()}, std::chrono::Friday);
+    EXPECT_EQ(toSysDays(next) - toSysDays(last), days{1});
+    EXPECT_EQ(std::chrono::weekday{toSysDays(last)}, std::chrono::Thursday);
+    EXPECT_EQ(std::chrono::weekday{toSysDays(next)}, std::chrono::Friday);
 }
 
 // Every 97th day of the range (and both ends): the count maps one to one, the fields are the
@@ -119,14 +124,14 @@ TEST(Interop, SampledRangeRoundTripsAndMatchesTheCalendars) {
     long checked = 0;
     for (long j = 0;; j = (j + 97 > kLast && j != kLast) ? kLast : j + 97) {
         const Date d(j);
-        const sys_days s = d.toSysDays();
+        const sys_days s = toSysDays(d);
         const long long fromEpoch = s.time_since_epoch().count();
-        const year_month_day ymd = d.toYearMonthDay();
+        const year_month_day ymd = toYearMonthDay(d);
         ASSERT_EQ(fromEpoch, j - kEpoch) << j;
         ASSERT_TRUE(ymd.ok()) << j;
         ASSERT_EQ(sys_days{ymd}, s) << j;
-        ASSERT_EQ(Date(s).julDate(), j) << j;
-        ASSERT_EQ(Date::fromYearMonthDay(ymd).julDate(), j) << j;
+        ASSERT_EQ(fromSysDays(s).julDate(), j) << j;
+        ASSERT_EQ(fromYearMonthDay(ymd).julDate(), j) << j;
         ASSERT_EQ(d.NDOW() - 1, static_cast<int>(std::chrono::weekday{s}.c_encoding())) << j;
         const int y = d.NYear4();
         const auto m = static_cast<unsigned>(d.NMonth());
@@ -147,39 +152,39 @@ TEST(Interop, SampledRangeRoundTripsAndMatchesTheCalendars) {
 
 TEST(Interop, BeyondTheRangeOnlyTheCountSurvives) {
     // A day past December 31, 32767 has no year of the library, nor of std::chrono.
-    EXPECT_FALSE(Date(kLast + 1).toYearMonthDay().ok());
-    EXPECT_EQ(Date(kLast + 1).toSysDays(), Date(kLast).toSysDays() + days{1});
+    EXPECT_FALSE(toYearMonthDay(Date(kLast + 1)).ok());
+    EXPECT_EQ(toSysDays(Date(kLast + 1)), toSysDays(Date(kLast)) + days{1});
     // The day before January 1, 4713 B.C.E. is still a std::chrono day.
-    EXPECT_EQ(Date(-1L).toYearMonthDay(), year{-4713} / 11 / 24);
+    EXPECT_EQ(toYearMonthDay(Date(-1L)), year{-4713} / 11 / 24);
     // sys_days wider than the count wrap at 32 bits, as Date(long) does.
     const sys_days far{days{(std::int64_t{1} << 32) + 5}};
-    EXPECT_EQ(Date(far).julDate(), Date(sys_days{days{5}}).julDate());
-    EXPECT_EQ(Date(sys_days{days{-kEpoch - 1}}).julDate(), -1L);
+    EXPECT_EQ(fromSysDays(far).julDate(), fromSysDays(sys_days{days{5}}).julDate());
+    EXPECT_EQ(fromSysDays(sys_days{days{-kEpoch - 1}}).julDate(), -1L);
 }
 
 TEST(Interop, InvalidDatesAndFieldsGiveInvalidResults) {
     for (const Date& bad : {Date(), Date("not a date"), Date("2/30/1993")}) {
         EXPECT_EQ(bad.NMonth(), 0);
-        EXPECT_FALSE(bad.toYearMonthDay().ok());
+        EXPECT_FALSE(toYearMonthDay(bad).ok());
     }
     for (const year_month_day& ymd :
          {year{2023} / 13 / 1, year{2023} / 0 / 1, year{-32768} / 1 / 1}) {
-        const Date d = Date::fromYearMonthDay(ymd);
+        const Date d = fromYearMonthDay(ymd);
         EXPECT_EQ(d.NMonth(), 0);
         EXPECT_EQ(d.Day(), 0);
         EXPECT_EQ(d.NYear4(), 0);
     }
     // A day past the month's end counts on, as std::chrono and Date(int, int, int) count it.
-    const Date d = Date::fromYearMonthDay(2023y / 2 / 30);
+    const Date d = fromYearMonthDay(2023y / 2 / 30);
     EXPECT_EQ(d.julDate(), Date(3, 2, 2023).julDate());
     EXPECT_EQ(d.NMonth(), 3);
     EXPECT_EQ(d.Day(), 2);
 }
 
 TEST(Interop, UnnormalisedFieldsConvertAsTheDayTheyCountTo) {
-    EXPECT_EQ(Date(2, 31, 1993).toYearMonthDay(), 1993y / 3 / 3);
-    EXPECT_EQ(Date(13, 1, 2000).toYearMonthDay(), 2001y / 1 / 1);
-    EXPECT_EQ(Date(3, 0, 2024).toYearMonthDay(), 2024y / 2 / 29);
+    EXPECT_EQ(toYearMonthDay(Date(2, 31, 1993)), 1993y / 3 / 3);
+    EXPECT_EQ(toYearMonthDay(Date(13, 1, 2000)), 2001y / 1 / 1);
+    EXPECT_EQ(toYearMonthDay(Date(3, 0, 2024)), 2024y / 2 / 29);
 }
 
 TEST(Interop, HashFollowsTheCount) {
@@ -189,14 +194,20 @@ TEST(Interop, HashFollowsTheCount) {
     std::unordered_set<Date> set{Date(7, 13, 1991), Date("Sat, Jul 13, 1991"), Date(2448450L),
                                  Date(7, 14, 1991)};
     EXPECT_EQ(set.size(), 2u);
-    EXPECT_EQ(set.count(Date::fromYearMonthDay(1991y / 7 / 14)), 1u);
+    EXPECT_EQ(set.count(fromYearMonthDay(1991y / 7 / 14)), 1u);
 }
 
-// The conversions are additions: explicit in both directions, so no existing call changes.
-static_assert(std::is_nothrow_constructible_v<Date, sys_days>);
+// The conversions are named functions, so no date turns into a std::chrono type, or back,
+// unasked; and they are constant expressions like the rest of the calendar.
+static_assert(!std::is_constructible_v<Date, sys_days>);
 static_assert(!std::is_convertible_v<sys_days, Date>);
 static_assert(!std::is_convertible_v<Date, sys_days>);
 static_assert(!std::is_convertible_v<year_month_day, Date>);
+constexpr sys_days kEpochDay{days{0}};
+static_assert(noexcept(fromSysDays(kEpochDay)) && noexcept(toYearMonthDay(Date())));
+static_assert(fromSysDays(kEpochDay).julDate() == kEpoch);
+static_assert(toYearMonthDay(Date(10, 4, 1582)) == 1582y / 10 / 14);
+static_assert(fromYearMonthDay(1991y / 7 / 13) == Date(7, 13, 1991));
 static_assert(std::is_same_v<decltype(Date(0L) + 14), Date>);
 static_assert(std::is_same_v<decltype(Date(0L) - Date(0L)), long>);
 

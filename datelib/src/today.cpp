@@ -29,4 +29,7 @@ TodaySource setTodaySource(TodaySource source) noexcept {
 
 dosdate_t today() noexcept { return currentSource.load()(); }
 
+// The record's fields as Date(const dosdate_t&) takes them, unchecked.
+Date& Date::Set() noexcept { return *this = Date(today()); }
+
 }  // namespace datelib

@@ -84,7 +84,7 @@ fi
 grep -qx 'datelib::Date::formatDate(int) const' "$work/exports.txt"
 # Hidden by default, so that a helper added later stays inside the library.
 for flag in -fvisibility=hidden -fvisibility-inlines-hidden -DDATELIB_SHARED -DDATELIB_BUILDING; do
-  grep -q -- "$flag .*datelib/src/calendar.cpp" "$work/shared/compile_commands.json" \
+  grep -q -- "$flag .*datelib/src/today.cpp" "$work/shared/compile_commands.json" \
     || { echo "FAIL: the shared library is not compiled with $flag"; exit 1; }
 done
 echo "ok: $(wc -l <"$work/exports.txt") exported symbols, all public"

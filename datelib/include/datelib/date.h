@@ -12,14 +12,24 @@
 // Display state. The display format, the option bits and the text buffer `cbuf` are class-wide:
 // one set per program, shared by every date and by every thread. A returned `char*` points into
 // `cbuf` and is valid only until the next formatting call on any date. Format from one thread.
+//
+// How this header is laid out. The class declares its members and holds no bodies; the bodies
+// that are inline follow it in one section. One rule decides which: whatever is calendar
+// arithmetic alone, touching no class-wide state and no platform (making a date from fields, from
+// a day count or by copy, the two conversions, day arithmetic, comparisons, and the queries and
+// adjusters), is constexpr and so defined here. Whatever touches the display state, text or the
+// platform (formatting, parsing, today's date, Set()) is compiled in src/, one file per behaviour.
+// The std::chrono interop is in <datelib/chrono.h>, so that this header stays light.
 #ifndef DATELIB_DATE_H
 #define DATELIB_DATE_H
 
-#include <chrono>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <iosfwd>
+// The lightest standard header that declares std::hash, which the specialisation below needs;
+// it brings nothing beyond <compare>, which operator<=> needs anyway.
+#include <typeindex>
 
 #include <datelib/detail/calendar.h>
 
@@ -69,88 +79,57 @@ using TodaySource = dosdate_t (*)() noexcept;
 // Installs `source` as the reader of today's date (nullptr restores the system clock) and returns
 // the source it replaces. Meant for tests that need a fixed day.
 DATELIB_API TodaySource setTodaySource(TodaySource source) noexcept;
-// Today's local date from the current source.
+// Today's local date from the current source: the record of the day the program runs on.
 DATELIB_API dosdate_t today() noexcept;
 
 class DATELIB_API Date {
   public:
-    // The invalid date: all fields 0, day count 0, weekday 0. Writes as "invalid date".
-    Date() noexcept : julian(0), year(0), month(0), day(0), wday(0) {}
-    // The real day with day count `j` (low 32 bits). Date(2450000L) is Tuesday, October 10, 1995.
-    Date(long j) noexcept;
+    // ---- Making dates.
+    // The default date: all fields 0, day count 0, weekday 0. Writes as "invalid date". (The
+    // invalid date that bad text gives has fields 0 too, but the count of 0/0/0, 1721026.)
+    constexpr Date() noexcept;
+    // The real day with day count `count` (low 32 bits). Date(2450000L) is Tuesday, October 10,
+    // 1995.
+    constexpr Date(long count) noexcept;
     // Stores month, day (low 8 bits each) and year (low 16 bits) unchecked; the count is that of
     // the day they count to: 2/31/1993 counts to March 3, month 13 to January of the next year.
-    Date(int month, int day, int year) noexcept;
+    constexpr Date(int month, int day, int year) noexcept;
     // Reads "7/13/1991", "23 March 1993" (only 13 or 20 characters long), "Tue, Mar 23, 1993" and
     // "today" in any case; a trailing word (" B.C.E.") negates the year. Bad text, or nullptr,
-    // gives the invalid date.
+    // gives the invalid date: fields 0, day count 1721026 (that of 0/0/0, November 30, -2).
     Date(const char* text) noexcept;
     // Month, day and year of the record (its year read as signed 16 bits), unchecked.
-    Date(const dosdate_t& d) noexcept;
+    constexpr Date(const dosdate_t& d) noexcept;
     // Copies month, day and year and recomputes the count and weekday from them.
-    Date(const Date& other) noexcept;
+    constexpr Date(const Date& other) noexcept;
     // Copies all five fields unchanged.
-    Date& operator=(const Date& other) noexcept = default;
+    constexpr Date& operator=(const Date& other) noexcept = default;
     // Virtual so that a class derived from Date can be deleted through a Date*.
-    virtual ~Date() = default;
-
-    // ---- The standard library's calendar. A std::chrono day and a Date share the count one to
-    // one: sys_days{days{0}}, January 1, 1970, is Date(2440587L); as days, every count is the
-    // Julian day number less 1. std::chrono's calendar is proleptic Gregorian with a year 0, while
-    // a Date before October 15, 1582 shows Julian fields and has no year 0: 10/4/1582 is
-    // 1582-10-14 in std::chrono, 1/1/1 is 0000-12-30. Before March 1, 1 B.C.E. the leap years of
-    // Date are those divisible by 4 as stored (4, 8 ... B.C.E.), so its fields can run a day behind
-    // the proleptic Julian calendar: 1/1/-4713, count 0, is -4713-11-25 in std::chrono.
-    // The day `d`, with real fields. As in Date(long), only the low 32 bits of the count from
-    // 4713 B.C.E. are kept: a day outside the range wraps.
-    explicit Date(std::chrono::sys_days d) noexcept
-        : Date(static_cast<long>(static_cast<std::int32_t>(static_cast<std::uint32_t>(
-              static_cast<unsigned long long>(d.time_since_epoch().count()) + kUnixEpochCount)))) {}
-    // The same day for std::chrono, from the count read as signed 32 bits (julDate()).
-    std::chrono::sys_days toSysDays() const noexcept {
-        return std::chrono::sys_days{std::chrono::days{static_cast<std::chrono::days::rep>(
-            static_cast<long long>(julDate()) - kUnixEpochCount)}};
-    }
-    // The same day as Gregorian fields: 7/13/1991 gives 1991y/July/13. The invalid date, and a
-    // count past December 31, 32767 or before std::chrono's first year, give 0/0/0 (not ok()).
-    std::chrono::year_month_day toYearMonthDay() const noexcept {
-        const std::chrono::sys_days d = toSysDays();
-        if ((month == 0 && day == 0 && year == 0) || julDate() > kLastCount ||
-            d < std::chrono::sys_days{std::chrono::year::min() / std::chrono::January / 1})
-            return std::chrono::year_month_day{std::chrono::year{0}, std::chrono::month{0},
-                                               std::chrono::day{0}};
-        return std::chrono::year_month_day{d};
-    }
-    // The day `ymd` names, by way of its count. As in std::chrono, a day past the month's end
-    // counts on (2023-02-30 is 3/2/2023); a year or month that is not ok() gives the invalid date.
-    static Date fromYearMonthDay(const std::chrono::year_month_day& ymd) noexcept {
-        if (!ymd.year().ok() || !ymd.month().ok()) return Date();
-        return Date(std::chrono::sys_days{ymd});
-    }
+    constexpr virtual ~Date();
 
     // ---- Setters: each returns this date.
     // Today's local date from the current TodaySource, taken unchecked.
     Date& Set() noexcept;
     // Month (low 8 bits), year (0 when above 9999), day cut to DaysInMonth(); day 0 stays 0, and
     // a month outside 1 to 12 stores day 0 for any positive day.
-    Date& Set(int month, int day, int year) noexcept;
+    constexpr Date& Set(int month, int day, int year) noexcept;
     // As Date(long).
-    Date& Set(long j) noexcept;
+    constexpr Date& Set(long count) noexcept;
 
-    // ---- Queries.
+    // ---- Reading fields.
     // The day count as a signed 32-bit value.
-    long julDate() const noexcept { return static_cast<std::int32_t>(julian); }
+    constexpr long julDate() const noexcept;
     // 1 for a leap year: every fourth year before 1582 (-4 and 0 included), Gregorian from 1582.
-    int isLeapYear() const noexcept;
+    constexpr int isLeapYear() const noexcept;
     // Length of the date's month in its year; 0 for a month outside 1 to 12.
-    int DaysInMonth() noexcept;
+    constexpr int DaysInMonth() noexcept;
     // The fields as a record, weekday 0: 7/13/1991 gives {13, 7, 1991, 0}.
-    dosdate_t getDate() const noexcept;
-    int Day() const noexcept { return day; }       // day of the month as stored
-    int NYear4() const noexcept { return year; }   // the year, all digits, negative B.C.E.
-    int NMonth() const noexcept { return month; }  // month as stored, 1 = January
+    constexpr dosdate_t getDate() const noexcept;
+    constexpr int Day() const noexcept;     // day of the month as stored
+    constexpr int NYear4() const noexcept;  // the year, all digits, negative B.C.E.
+    constexpr int NMonth() const noexcept;  // month as stored, 1 = January
     // Weekday, 1 = Sunday ... 7 = Saturday (0 only when default-made).
-    int NDOW() const noexcept { return wday; }
+    constexpr int NDOW() const noexcept;
 
     // ---- Text output; every result points into the shared `cbuf`.
     // This date in format `type` under the current options: 7/13/1991 as FULL gives
@@ -169,70 +148,77 @@ class DATELIB_API Date {
     char* CDOW() noexcept;
 
     // ---- Day arithmetic: results are real days computed from the count, which wraps at 32 bits.
-    Date operator+(long n) const noexcept;  // n days later
-    Date operator+(int n) const noexcept;   // n (16-bit) days later
-    Date operator-(long n) const noexcept;  // n days earlier
-    Date operator-(int n) const noexcept;   // n (16-bit) days earlier
+    constexpr Date operator+(long n) const noexcept;  // n days later
+    constexpr Date operator+(int n) const noexcept;   // n (16-bit) days later
+    constexpr Date operator-(long n) const noexcept;  // n days earlier
+    constexpr Date operator-(int n) const noexcept;   // n (16-bit) days earlier
     // Days from `other` to this date: 7/13/1991 - 7/27/1991 is -14.
-    long operator-(const Date& other) const noexcept;
-    Date& operator+=(long n) noexcept;  // moves this date n days later; returns it
-    Date& operator-=(long n) noexcept;  // moves this date n days earlier; returns it
+    constexpr long operator-(const Date& other) const noexcept;
+    constexpr Date& operator+=(long n) noexcept;  // moves this date n days later; returns it
+    constexpr Date& operator-=(long n) noexcept;  // moves this date n days earlier; returns it
     // The steps move this date by one day. The prefix forms return the date as it was before the
     // step and the postfix forms the date after it: the reverse of the built-in operators.
-    Date operator++() noexcept;
-    Date operator++(int) noexcept;
-    Date operator--() noexcept;
-    Date operator--(int) noexcept;
+    constexpr Date operator++() noexcept;
+    constexpr Date operator++(int) noexcept;
+    constexpr Date operator--() noexcept;
+    constexpr Date operator--(int) noexcept;
+    // A count plus a date would otherwise add the count to the text pointer of operator char*.
+    friend Date operator+(long n, const Date& d) = delete;
 
-    // ---- Comparisons on the day count alone: 1 if the relation holds, else 0.
-    int operator<(const Date& other) const noexcept;
-    int operator<=(const Date& other) const noexcept;
-    int operator>(const Date& other) const noexcept;
-    int operator>=(const Date& other) const noexcept;
-    int operator==(const Date& other) const noexcept;
-    int operator!=(const Date& other) const noexcept;
+    // ---- Comparisons on the day count alone, read as unsigned 32 bits: 1 if the relation
+    // holds, else 0.
+    constexpr int operator<(const Date& other) const noexcept;
+    constexpr int operator<=(const Date& other) const noexcept;
+    constexpr int operator>(const Date& other) const noexcept;
+    constexpr int operator>=(const Date& other) const noexcept;
+    constexpr int operator==(const Date& other) const noexcept;
+    constexpr int operator!=(const Date& other) const noexcept;
+    // The order of the counts: (a <=> b) == 0 exactly when a == b.
+    constexpr std::strong_ordering operator<=>(const Date& other) const noexcept;
+    // A date against a day count, either side, with every operator: the count compares as
+    // Date(count) would, so d == 2448450L holds for 7/13/1991 and 2448451L > d.
+    constexpr bool operator==(long count) const noexcept;
+    constexpr std::strong_ordering operator<=>(long count) const noexcept;
 
     // ---- Calendar queries. A month outside 1 to 12 is counted as months from the year's start
     // (month 0 is December of the year before, 13 January of the next); nothing reads a table.
     // They answer for the fields as stored and check nothing: ask them of real dates.
     // Day of the year by the count: 1 for January 1; 2/31/1993 gives 62; 10/15/1582 gives 278.
-    int DOY() const noexcept;
+    constexpr int DOY() const noexcept;
     // The last day of the date's month as a record, weekday 0. December gives December 31.
-    dosdate_t eom() const noexcept;
+    constexpr dosdate_t eom() const noexcept;
     // Weekday (1 = Sunday) of the first day of the date's month: 7/13/1991 gives 2 (Monday).
-    int FirstDOM() const noexcept;
+    constexpr int FirstDOM() const noexcept;
     // Week of the month, 1 to 6, weeks running Sunday to Saturday: 7/13/1991 gives 2.
-    int WOM() noexcept;
+    constexpr int WOM() noexcept;
     // Day of the year / 7 + 1: January 6 is week 1, January 7 week 2, December 31 week 53.
-    int WOY() noexcept;
-    Date BOM() noexcept;  // the first day of the date's month
-    Date EOM() noexcept;  // the last day of the date's month
-    Date BOY() noexcept;  // January 1 of the date's year
-    Date EOY() noexcept;  // December 31 of the date's year, for every year (-1 and 32767 too)
+    constexpr int WOY() noexcept;
+    constexpr Date BOM() noexcept;  // the first day of the date's month
+    constexpr Date EOM() noexcept;  // the last day of the date's month
+    constexpr Date BOY() noexcept;  // January 1 of the date's year
+    constexpr Date EOY() noexcept;  // December 31 of the date's year, for every year (-1 too)
 
     // ---- Adjusters: move this date in place and return it.
     // n (16-bit) weeks by the count; the fields become a real day.
-    Date& AddWeeks(int n) noexcept;
+    constexpr Date& AddWeeks(int n) noexcept;
     // n (16-bit) calendar months, year carried; the day is kept even past the month's end
     // (1/31/1993 + 1 holds 2/31/1993 and counts to March 3).
-    Date& AddMonths(int n) noexcept;
+    constexpr Date& AddMonths(int n) noexcept;
     // n (16-bit) years, 16-bit year arithmetic; month and day are kept.
-    Date& AddYears(int n) noexcept;
+    constexpr Date& AddYears(int n) noexcept;
 
     // ---- Class-wide display state and tables.
-    static std::int16_t DisplayFormat;            // initially MDY
-    static std::uint8_t DisplayOptions;           // initially 0
-    static char cbuf[40];                         // every text is built here
-    static const char* const dayname[7];          // "Sunday" ... "Saturday"
-    static const char* const mname[12];           // "January" ... "December"
-    static const std::int16_t month_lengths[12];  // 31, 28, 31, ... of a common year
+    static std::int16_t DisplayFormat;    // initially MDY
+    static std::uint8_t DisplayOptions;   // initially 0
+    static char cbuf[40];                 // every text is built here
+    static const char* const dayname[7];  // "Sunday" ... "Saturday"
+    static const char* const mname[12];   // "January" ... "December"
+    // The month lengths of a common year, January first.
+    static constexpr std::int16_t month_lengths[12] = {31, 28, 31, 30, 31, 30,
+                                                       31, 31, 30, 31, 30, 31};
 
   protected:
-    // Day counts of January 1, 1970 (the std::chrono epoch) and of December 31, 32767.
-    static constexpr long kUnixEpochCount = 2440587;
-    static constexpr long kLastCount = 13689324;
-
-    std::uint32_t julian;  // day count: Julian day number - 1 from March 1, 1 B.C.E. on
+    std::uint32_t julian;  // the day count: Julian day number - 1 from March 1, 1 B.C.E. on
     std::int16_t year;     // negative B.C.E.
     std::uint8_t month;    // 1-12; 0 in the invalid date
     std::uint8_t day;      // from 1; 0 in the invalid date
@@ -240,35 +226,56 @@ class DATELIB_API Date {
 
     // The two ways a calendar is computed: fields to count, and count to fields. Both end by
     // setting the weekday from the count.
-    void julian_to_mdy() noexcept;
-    void julian_to_wday() noexcept;
-    void mdy_to_julian() noexcept;
+    constexpr void julian_to_mdy() noexcept;
+    constexpr void julian_to_wday() noexcept;
+    constexpr void mdy_to_julian() noexcept;
 };
 
-// ---- Inline members: the conversions and the day and month steps, so that a caller's compiler
-// sees a handful of integer steps rather than a call.
+static_assert(sizeof(std::uint32_t) == 4 && sizeof(std::int16_t) == 2 && sizeof(std::uint8_t) == 1);
+static_assert(sizeof(dosdate_t) <= 6, "day, month, 16-bit year and weekday");
 
-inline Date::Date(long j) noexcept
-    : julian(static_cast<std::uint32_t>(j)), year(0), month(0), day(0), wday(0) {
+// Writes `d` in the current display format; nothing else (no line end).
+DATELIB_API std::ostream& operator<<(std::ostream& os, const Date& d);
+// Writes month/day/year in plain decimal, the year unsigned: {15, 2, 1991} gives "2/15/1991".
+DATELIB_API std::ostream& operator<<(std::ostream& os, const dosdate_t& r);
+
+// ---- Inline members: the calendar arithmetic, constexpr throughout. Every constructor ends in
+// one of the two conversions, and the day count moves in 32-bit two's complement: unsigned
+// arithmetic wraps without overflow, and a count of any width is taken as its low 32 bits (an
+// int count as its low 16, sign extended).
+
+constexpr Date::Date() noexcept : julian(0), year(0), month(0), day(0), wday(0) {}
+
+constexpr Date::Date(long count) noexcept
+    : julian(static_cast<std::uint32_t>(count)), year(0), month(0), day(0), wday(0) {
     julian_to_mdy();
 }
 
-inline Date::Date(int m, int d, int y) noexcept
+constexpr Date::Date(int m, int d, int y) noexcept
     : julian(0), year(detail::wrap16(y)), month(detail::low8(m)), day(detail::low8(d)), wday(0) {
     mdy_to_julian();
 }
 
-inline Date::Date(const Date& other) noexcept
+constexpr Date::Date(const dosdate_t& d) noexcept
+    : julian(0), year(static_cast<std::int16_t>(d.year)), month(d.month), day(d.day), wday(0) {
+    mdy_to_julian();
+}
+
+constexpr Date::Date(const Date& other) noexcept
     : julian(0), year(other.year), month(other.month), day(other.day), wday(0) {
     mdy_to_julian();
 }
 
-inline void Date::mdy_to_julian() noexcept {
+// Defaulted here rather than in the class: g++ 12 cannot evaluate a virtual destructor defaulted
+// on its first declaration in a constant expression.
+constexpr Date::~Date() = default;
+
+constexpr void Date::mdy_to_julian() noexcept {
     julian = detail::mdy_to_count(month, day, year);
     julian_to_wday();
 }
 
-inline void Date::julian_to_mdy() noexcept {
+constexpr void Date::julian_to_mdy() noexcept {
     const detail::Fields f = detail::count_to_mdy(julian);
     year = f.year;
     month = f.month;
@@ -276,31 +283,170 @@ inline void Date::julian_to_mdy() noexcept {
     julian_to_wday();
 }
 
-inline void Date::julian_to_wday() noexcept { wday = detail::count_to_wday(julian); }
+constexpr void Date::julian_to_wday() noexcept { wday = detail::count_to_wday(julian); }
 
-inline int Date::DaysInMonth() noexcept {
+constexpr Date& Date::Set(int m, int d, int y) noexcept {
+    month = detail::low8(m);
+    const std::int16_t y16 = detail::wrap16(y);
+    year = y16 > 9999 ? 0 : y16;
+    const std::int16_t d16 = detail::wrap16(d);
+    const int limit = DaysInMonth();
+    // Only the upper end is cut; a day of 0 or below is stored as its low 8 bits.
+    day = detail::low8(d16 > limit ? limit : d16);
+    mdy_to_julian();
+    return *this;
+}
+
+constexpr Date& Date::Set(long count) noexcept {
+    julian = static_cast<std::uint32_t>(count);
+    julian_to_mdy();
+    return *this;
+}
+
+constexpr long Date::julDate() const noexcept { return static_cast<std::int32_t>(julian); }
+constexpr int Date::isLeapYear() const noexcept { return detail::is_leap_year(year) ? 1 : 0; }
+
+constexpr int Date::DaysInMonth() noexcept {
     if (month < 1 || month > 12) return 0;  // no such month has days
     return month_lengths[month - 1] + (month == 2 && detail::is_leap_year(year) ? 1 : 0);
 }
 
-// The count moves in 32-bit two's complement: unsigned arithmetic wraps without overflow, and a
-// count of any width is taken as its low 32 bits (an int count as its low 16, sign extended).
-inline Date Date::operator+(long n) const noexcept {
+constexpr dosdate_t Date::getDate() const noexcept {
+    return dosdate_t{day, month, static_cast<unsigned short>(year), 0};
+}
+
+constexpr int Date::Day() const noexcept { return day; }
+constexpr int Date::NYear4() const noexcept { return year; }
+constexpr int Date::NMonth() const noexcept { return month; }
+constexpr int Date::NDOW() const noexcept { return wday; }
+
+constexpr Date Date::operator+(long n) const noexcept {
     return Date(static_cast<long>(detail::wrap32(julian + static_cast<std::uint32_t>(n))));
 }
-inline Date Date::operator+(int n) const noexcept {
+constexpr Date Date::operator+(int n) const noexcept {
     return Date(
         static_cast<long>(detail::wrap32(julian + static_cast<std::uint32_t>(detail::wrap16(n)))));
 }
-inline Date Date::operator-(long n) const noexcept {
+constexpr Date Date::operator-(long n) const noexcept {
     return Date(static_cast<long>(detail::wrap32(julian - static_cast<std::uint32_t>(n))));
 }
-inline Date Date::operator-(int n) const noexcept {
+constexpr Date Date::operator-(int n) const noexcept {
     return Date(
         static_cast<long>(detail::wrap32(julian - static_cast<std::uint32_t>(detail::wrap16(n)))));
 }
 
-inline Date& Date::AddMonths(int n) noexcept {
+constexpr long Date::operator-(const Date& other) const noexcept {
+    return detail::wrap32(julian - other.julian);
+}
+
+constexpr Date& Date::operator+=(long n) noexcept {
+    julian += static_cast<std::uint32_t>(n);
+    julian_to_mdy();
+    return *this;
+}
+
+constexpr Date& Date::operator-=(long n) noexcept {
+    julian -= static_cast<std::uint32_t>(n);
+    julian_to_mdy();
+    return *this;
+}
+
+// The prefix steps hand back the date before the step, the postfix steps the date after it;
+// every returned date is made by the copy constructor, which recounts from the fields.
+constexpr Date Date::operator++() noexcept {
+    const Date before(*this);
+    ++julian;
+    julian_to_mdy();
+    return Date(before);
+}
+
+constexpr Date Date::operator++(int) noexcept {
+    ++julian;
+    julian_to_mdy();
+    return Date(*this);
+}
+
+constexpr Date Date::operator--() noexcept {
+    const Date before(*this);
+    --julian;
+    julian_to_mdy();
+    return Date(before);
+}
+
+constexpr Date Date::operator--(int) noexcept {
+    --julian;
+    julian_to_mdy();
+    return Date(*this);
+}
+
+constexpr int Date::operator<(const Date& other) const noexcept { return julian < other.julian; }
+constexpr int Date::operator<=(const Date& other) const noexcept { return julian <= other.julian; }
+constexpr int Date::operator>(const Date& other) const noexcept { return julian > other.julian; }
+constexpr int Date::operator>=(const Date& other) const noexcept { return julian >= other.julian; }
+constexpr int Date::operator==(const Date& other) const noexcept { return julian == other.julian; }
+constexpr int Date::operator!=(const Date& other) const noexcept { return julian != other.julian; }
+
+constexpr std::strong_ordering Date::operator<=>(const Date& other) const noexcept {
+    return julian <=> other.julian;
+}
+
+constexpr bool Date::operator==(long count) const noexcept {
+    return julian == static_cast<std::uint32_t>(count);
+}
+
+constexpr std::strong_ordering Date::operator<=>(long count) const noexcept {
+    return julian <=> static_cast<std::uint32_t>(count);
+}
+
+constexpr int Date::DOY() const noexcept {
+    const Date jan1(1, 1, year);
+    return detail::wrap16(julian - jan1.julian + 1u);
+}
+
+constexpr dosdate_t Date::eom() const noexcept {
+    // December ends on the 31st of its own year; counting back from January 1 of year + 1
+    // would land in the wrong year where year + 1 is 0 (converted like -1) or wraps.
+    if (month == 12) return dosdate_t{31, 12, static_cast<unsigned short>(year), 0};
+    // Month 13 is January of the next year, so the month after any other is simply month + 1.
+    Date next(month + 1, 1, year);
+    next--;
+    return next.getDate();
+}
+
+constexpr int Date::FirstDOM() const noexcept { return Date(month, 1, year).wday; }
+
+constexpr int Date::WOM() noexcept {
+    // The day's place in its month by the count, not its number: after October 4, 1582 the
+    // next day is the 15th, yet it stands fifth in the month's weeks.
+    const Date first(month, 1, year);
+    const std::int16_t place = detail::wrap16(julian - first.julian + 1u);
+    return detail::wrap16((detail::wrap16(place + first.wday - 1 - wday)) / 7 + 1);
+}
+
+constexpr int Date::WOY() noexcept {
+    const Date jan1(1, 1, year);
+    const std::uint32_t doy = julian - jan1.julian + 1u;
+    return detail::wrap16(doy / 7u + 1u);
+}
+
+constexpr Date Date::BOM() noexcept { return Date(month, 1, year); }
+
+// The day before the first of the next month; month 13 counts as January of the next year.
+constexpr Date Date::EOM() noexcept { return Date(month + 1, 1, year) - 1L; }
+
+constexpr Date Date::BOY() noexcept { return Date(1, 1, year); }
+
+// December 31 is a real day of every year, so it is built directly: the day before January 1
+// of year + 1 would be December 31 of -2 for year -1, and year 32767 + 1 wraps.
+constexpr Date Date::EOY() noexcept { return Date(12, 31, year); }
+
+constexpr Date& Date::AddWeeks(int n) noexcept {
+    julian += static_cast<std::uint32_t>(7 * static_cast<std::int32_t>(detail::wrap16(n)));
+    julian_to_mdy();
+    return *this;
+}
+
+constexpr Date& Date::AddMonths(int n) noexcept {
     // Months counted from January of a fixed year: whole years carry, and the month comes back
     // into 1 to 12 whatever month was stored. 2731 years of offset keep the count positive, so
     // that one unsigned division by 12 splits it.
@@ -312,10 +458,11 @@ inline Date& Date::AddMonths(int n) noexcept {
     return *this;
 }
 
-// Writes `d` in the current display format; nothing else (no line end).
-DATELIB_API std::ostream& operator<<(std::ostream& os, const Date& d);
-// Writes month/day/year in plain decimal, the year unsigned: {15, 2, 1991} gives "2/15/1991".
-DATELIB_API std::ostream& operator<<(std::ostream& os, const dosdate_t& r);
+constexpr Date& Date::AddYears(int n) noexcept {
+    year = detail::wrap16(year + detail::wrap16(n));
+    mdy_to_julian();
+    return *this;
+}
 
 }  // namespace datelib
 
@@ -323,7 +470,9 @@ namespace std {
 // Dates hash by their day count, as they compare: equal dates have equal hashes.
 template <>
 struct hash<datelib::Date> {
-    size_t operator()(const datelib::Date& d) const noexcept { return hash<long>{}(d.julDate()); }
+    size_t operator()(const datelib::Date& d) const noexcept {
+        return static_cast<size_t>(d.julDate());
+    }
 };
 }  // namespace std
 
