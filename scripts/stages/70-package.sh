@@ -1,6 +1,8 @@
 # Install, package and consume: the library installed static and shared, and as a Debian package
 # unpacked into a temporary prefix; the example project of tests/consumer/hello built against
 # each, through find_package and through pkg-config, must print the output its main.cpp ends with.
+# Then the same program with datelib's sources inside its build (tests/consumer/subproject), by
+# add_subdirectory and by FetchContent, which must leave the parent's cache as it was.
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 work=$(mktemp -d)
@@ -28,12 +30,12 @@ consume_cmake() {  # name prefix [cmake args...]
   cmake --build "$work/$name" >/dev/null
   check_run "$name" "$work/$name/hello"
 }
-consume_make() {  # name pkgconfig-dir
+consume_make() {  # name pkgconfig-dir; run as built, without LD_LIBRARY_PATH, as the README does
   mkdir -p "$work/$1"
   cp "$hello/Makefile" "$hello/main.cpp" "$work/$1/"
   PKG_CONFIG_PATH="$2" make -s -C "$work/$1" >/dev/null
-  LD_LIBRARY_PATH="$(PKG_CONFIG_PATH="$2" pkg-config --variable=libdir datelib)" \
-    check_run "$1" "$work/$1/hello"
+  env -u LD_LIBRARY_PATH "$work/$1/hello" >/dev/null
+  check_run "$1" "$work/$1/hello"
 }
 
 log "static library, installed as the README does it (release preset, --prefix ~/.local)"
@@ -41,9 +43,18 @@ home="$work/home"
 cmake --preset release -S "$ROOT" -B "$work/static" >/dev/null
 cmake --build "$work/static" -j "$JOBS" >/dev/null
 cmake --install "$work/static" --prefix "$home/.local" >/dev/null
+# The version is project(VERSION) alone; the package files and the changelog follow it.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$work/static/CMakeCache.txt")
+major=${version%%.*}
+[ -n "$version" ] || { echo "FAIL: no project version"; exit 1; }
+[ "$(PKG_CONFIG_PATH="$home/.local/lib/pkgconfig" pkg-config --modversion datelib)" = "$version" ] \
+  || { echo "FAIL: datelib.pc does not carry version $version"; exit 1; }
+grep -q "^## $version (20[0-9][0-9]-[01][0-9]-[0-3][0-9])\$" "$ROOT/CHANGELOG.md" \
+  || { echo "FAIL: CHANGELOG.md has no dated entry '## $version (YYYY-MM-DD)'"; exit 1; }
+echo "ok: version $version in the package files and the changelog"
 for f in include/datelib/date.h lib/libdatelib.a lib/cmake/datelib/datelibConfig.cmake \
   lib/cmake/datelib/datelibConfigVersion.cmake lib/cmake/datelib/datelibTargets.cmake \
-  lib/pkgconfig/datelib.pc; do
+  lib/pkgconfig/datelib.pc share/doc/datelib/copyright; do
   [ -f "$home/.local/$f" ] || { echo "FAIL: not installed: $f"; exit 1; }
 done
 # The build's own warning flags stay out of the exported target.
@@ -55,23 +66,23 @@ consume_cmake static-find-package "$home/.local"
 CXX=clang++ consume_cmake static-find-package-clang "$home/.local"
 consume_make static-pkg-config "$home/.local/lib/pkgconfig"
 
-# find_package honours the version: 1.0 is met by 1.0.0, 2.0 is not.
-mkdir -p "$work/v2"
-printf 'cmake_minimum_required(VERSION 3.25)\nproject(v LANGUAGES CXX)\nfind_package(datelib 2.0 CONFIG REQUIRED)\n' \
-  >"$work/v2/CMakeLists.txt"
-if cmake -S "$work/v2" -B "$work/v2/build" -DCMAKE_PREFIX_PATH="$home/.local" >"$work/v2.log" 2>&1 \
-  || ! grep -q 'version: 1\.0\.0' "$work/v2.log"; then
-  cat "$work/v2.log"
-  echo "FAIL: find_package(datelib 2.0) should find 1.0.0 and refuse it"
+# find_package honours the version: the major version is met, the next one is not.
+mkdir -p "$work/next"
+printf 'cmake_minimum_required(VERSION 3.25)\nproject(v LANGUAGES CXX)\nfind_package(datelib %s.0 CONFIG REQUIRED)\n' \
+  "$((major + 1))" >"$work/next/CMakeLists.txt"
+if cmake -S "$work/next" -B "$work/next/build" -DCMAKE_PREFIX_PATH="$home/.local" >"$work/next.log" 2>&1 \
+  || ! grep -qF "version: $version" "$work/next.log"; then
+  cat "$work/next.log"
+  echo "FAIL: find_package(datelib $((major + 1)).0) should find $version and refuse it"
   exit 1
 fi
-echo "ok: find_package(datelib 2.0) refuses 1.0.0"
+echo "ok: find_package(datelib $((major + 1)).0) refuses $version"
 
-log "shared library: only the public interface is exported"
-cmake --preset release -S "$ROOT" -B "$work/shared" -DBUILD_SHARED_LIBS=ON -DDATELIB_BUILD_PROGRAMS=OFF >/dev/null
+log "shared library (release-shared preset): only the public interface is exported"
+cmake --preset release-shared -S "$ROOT" -B "$work/shared" -DDATELIB_BUILD_PROGRAMS=OFF >/dev/null
 cmake --build "$work/shared" -j "$JOBS" >/dev/null
 cmake --install "$work/shared" --prefix "$work/shared-prefix" >/dev/null
-so="$work/shared-prefix/lib/libdatelib.so.1"
+so="$work/shared-prefix/lib/libdatelib.so.$major"
 [ -f "$so" ] || { echo "FAIL: $so not installed"; exit 1; }
 nm -DC --defined-only "$so" | cut -d' ' -f3- >"$work/exports.txt"
 # Every exported name is a member of datelib (or the class's vtable and typeinfo); nothing from
@@ -95,10 +106,10 @@ log "Debian package, unpacked into a temporary prefix"
 cmake --preset deb -S "$ROOT" -B "$work/deb" >/dev/null
 cmake --build "$work/deb" -j "$JOBS" >/dev/null
 cpack --config "$work/deb/CPackConfig.cmake" -B "$work/deb-out" >/dev/null
-deb=$(ls "$work"/deb-out/libdatelib-dev_1.0.0_*.deb)
+deb=$(ls "$work"/deb-out/libdatelib-dev_"$version"_*.deb)
 arch=$(dpkg --print-architecture)
 # Values are read whole, not piped into grep -q, whose early exit would fail the pipe.
-for field in "Package: libdatelib-dev" "Version: 1.0.0" "Section: libdevel" "Architecture: $arch"; do
+for field in "Package: libdatelib-dev" "Version: $version" "Section: libdevel" "Architecture: $arch"; do
   value=$(dpkg-deb -f "$deb" "${field%%: *}")
   [ "$value" = "${field#*: }" ] || { echo "FAIL: $field expected, got '$value'"; exit 1; }
 done
@@ -109,10 +120,43 @@ multiarch=$(gcc -print-multiarch 2>/dev/null || true)
 libdir="usr/lib${multiarch:+/$multiarch}"
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/deb-files.txt"
 for f in ./usr/include/datelib/date.h "./$libdir/libdatelib.a" "./$libdir/pkgconfig/datelib.pc" \
-  "./$libdir/cmake/datelib/datelibConfig.cmake" "./$libdir/cmake/datelib/datelibConfigVersion.cmake"; do
+  "./$libdir/cmake/datelib/datelibConfig.cmake" "./$libdir/cmake/datelib/datelibConfigVersion.cmake" \
+  ./usr/share/doc/libdatelib-dev/copyright; do
   grep -qx "$f" "$work/deb-files.txt" || { echo "FAIL: the package lacks $f"; exit 1; }
 done
 echo "ok: $(basename "$deb"): $(grep -vc '/$' "$work/deb-files.txt") files, metadata as expected"
 dpkg-deb -x "$deb" "$work/root"
 consume_cmake deb-find-package "$work/root/usr"
 consume_make deb-pkg-config "$work/root/$libdir/pkgconfig"
+
+log "datelib's sources inside the parent's build: add_subdirectory and FetchContent"
+# The parent's cache with datelib against its cache with a stand-in that only declares the project
+# (whose version CMake records) and the target: any entry datelib added or changed shows in the
+# difference. CMake's count of the build's directories is left out.
+stub="$work/stub"
+mkdir -p "$stub"
+printf 'project(datelib VERSION %s LANGUAGES CXX)\nadd_library(datelib::datelib INTERFACE IMPORTED GLOBAL)\n' \
+  "$version" >"$stub/CMakeLists.txt"
+cache_entries() {  # build-dir datelib-dir: the cache without comments, datelib's path as a token
+  grep -v '^\(#\|//\|$\|CMAKE_NUMBER_OF_MAKEFILES:\)' "$1/CMakeCache.txt" |
+    sed "s#$2#DATELIB_DIR#g; s#$1#BUILD#g" | sort
+}
+for how in add_subdirectory FetchContent; do
+  fetch=$([ $how = FetchContent ] && echo ON || echo OFF)
+  parent="$work/parent-$how"
+  mkdir -p "$parent"
+  cp "$ROOT/tests/consumer/subproject/CMakeLists.txt" "$hello/main.cpp" "$parent/"
+  cmake -S "$parent" -B "$parent/stub-build" -G Ninja -DHELLO_FETCH=$fetch -DDATELIB_DIR="$stub" >/dev/null
+  cmake -S "$parent" -B "$parent/build" -G Ninja -DHELLO_FETCH=$fetch -DDATELIB_DIR="$ROOT" >/dev/null
+  if ! diff -u <(cache_entries "$parent/stub-build" "$stub") <(cache_entries "$parent/build" "$ROOT"); then
+    echo "FAIL: $how: datelib changed the parent's cache (above: - without datelib, + with it)"
+    exit 1
+  fi
+  # The library alone: none of datelib's tests, programs or developer targets.
+  targets=$(cmake --build "$parent/build" --target help | grep -oE '^[A-Za-z_]+' | sort -u | tr '\n' ' ')
+  for unwanted in datelib_tests showcase stepper datelib_bench; do
+    [[ " $targets " != *" $unwanted "* ]] || { echo "FAIL: $how: builds $unwanted"; exit 1; }
+  done
+  cmake --build "$parent/build" >/dev/null
+  check_run "$how" "$parent/build/hello"
+done

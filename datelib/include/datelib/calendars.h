@@ -1,0 +1,601 @@
+// datelib calendars: the proleptic Julian and Gregorian calendars, national reforms between
+// them, years that begin on days other than January 1, Easter by both computus, and ISO 8601
+// weeks, all on the one line of Julian day numbers (JDN) that Date counts on.
+//
+// Day numbers. A JDN here is the astronomical Julian day number of the day from noon on: JDN 0 is
+// Monday, January 1, 4713 B.C.E. in the proleptic Julian calendar, JDN 2451545 is Saturday,
+// January 1, 2000. A Date's count is the JDN less 1 for every day: `d.julDate() + 1` is the JDN
+// of `d`. Every function here takes any 32-bit JDN and any 32-bit year, with no undefined
+// behaviour anywhere; what has no answer gives an empty optional or the invalid date.
+//
+// Years are astronomical: 0 is 1 B.C.E., -1 is 2 B.C.E., -43 is 44 B.C.E. (`yearText` writes
+// them the historians' way). Date itself writes 1 B.C.E. as -1; the calendars here have a year 0.
+//
+// Nothing here touches Date's display state; the conversions are exact integer arithmetic,
+// constexpr, and allocate nothing. Only the text functions build a std::string.
+#ifndef DATELIB_CALENDARS_H
+#define DATELIB_CALENDARS_H
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include <datelib/date.h>
+#include <datelib/detail/civil.h>
+
+namespace datelib {
+
+namespace detail::civil {
+// The day number of a Date: its count plus 1, in 32 bits (a count of 2^31 - 1 wraps).
+constexpr std::int32_t jdn_of(const Date& d) noexcept {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(d.julDate()) + 1u);
+}
+constexpr Date date_of(std::optional<std::int32_t> jdn) noexcept;
+}  // namespace detail::civil
+
+// A day as a calendar labels it: astronomical year, month 1 to 12, day from 1.
+// {1752, 9, 14} is September 14, 1752; {-43, 3, 15} is March 15, 44 B.C.E.
+struct CivilDate {
+    std::int32_t year;
+    std::uint8_t month;
+    std::uint8_t day;
+    friend constexpr bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+
+// Day of the week, numbered as Date's NDOW(): 1 = Sunday to 7 = Saturday.
+enum class Weekday : std::uint8_t {
+    sunday = 1,
+    monday,
+    tuesday,
+    wednesday,
+    thursday,
+    friday,
+    saturday
+};
+
+// The weekday of a day number, in every calendar alike: weekday(2451545) is Weekday::saturday.
+constexpr Weekday weekday(std::int32_t jdn) noexcept {
+    return static_cast<Weekday>(detail::civil::weekday0(jdn) + 1);
+}
+
+// The rule that labels the days of one span of a calendar.
+enum class Rule : std::uint8_t {
+    julian,     // a leap year every fourth year: ... -4, 0, 4 ... (5 B.C.E., 1 B.C.E., 4 A.D.)
+    gregorian,  // and not in centuries, except every fourth one: 1700 is common, 2000 leap
+    swedish,    // Julian one day on, from March 1, 1700 to February 30, 1712; Julian after it
+};
+
+// One span of a calendar: from day `first` on (up to the next span's first day), `rule` labels
+// the days. {2361222, Rule::gregorian} is Gregorian from September 14, 1752.
+struct Span {
+    std::int32_t first;
+    Rule rule;
+    friend constexpr bool operator==(const Span&, const Span&) = default;
+};
+
+// A range of day numbers, both ends included.
+struct JdnRange {
+    std::int32_t first;
+    std::int32_t last;
+    friend constexpr bool operator==(const JdnRange&, const JdnRange&) = default;
+};
+
+// The day a year begins on, as month and day: {3, 25} is March 25 (Lady Day).
+struct YearStart {
+    std::uint8_t month;
+    std::uint8_t day;
+    friend constexpr bool operator==(const YearStart&, const YearStart&) = default;
+};
+
+// A calendar: a short list of spans, each a first day and a rule, and the day its years begin
+// on. A small value; copy it freely. Every day number has a date in every calendar; a date has
+// a day number when a span's rule labels a day of that span with it (so the days dropped by a
+// reform, or February 29 of a common year, have none).
+class Calendar {
+  public:
+    static constexpr std::size_t kMaxSpans = 4;
+
+    // The proleptic Julian calendar: Calendar::julian().civil(2299160) is {1582, 10, 4}.
+    static constexpr Calendar julian() noexcept { return Calendar(Rule::julian); }
+    // The proleptic Gregorian calendar, std::chrono's: gregorian().civil(2299160) is {1582, 10,
+    // 14}.
+    static constexpr Calendar gregorian() noexcept { return Calendar(Rule::gregorian); }
+    // Julian before the day `firstGregorianJdn`, Gregorian from it: reform(2361222) is Britain's,
+    // where Wednesday, September 2, 1752 was followed by Thursday, September 14.
+    static constexpr Calendar reform(std::int32_t firstGregorianJdn) noexcept {
+        Calendar c(Rule::julian);
+        c.spans_[1] = Span{firstGregorianJdn, Rule::gregorian};
+        c.count_ = 2;
+        return c;
+    }
+    // The reform of a country by the two-letter code that `ncal -p` lists ("GB", "IT", "RU" ...,
+    // see regions()); an unknown code gives no value. region("IT") is the calendar of Date.
+    static std::optional<Calendar> region(std::string_view code) noexcept;
+    // Sweden's own path, which region("SE") leaves out: no leap day in 1700, February 30, 1712
+    // as the return to the Julian calendar, then Gregorian from March 1, 1753 (after February 17).
+    static constexpr Calendar swedish() noexcept {
+        Calendar c(Rule::julian);
+        c.spans_[1] = Span{2342042, Rule::swedish};    // Swedish March 1, 1700
+        c.spans_[2] = Span{2346426, Rule::julian};     // March 1, 1712
+        c.spans_[3] = Span{2361390, Rule::gregorian};  // March 1, 1753
+        c.count_ = 4;
+        return c;
+    }
+    // Any calendar of 1 to kMaxSpans spans in increasing order of their first days; the first
+    // span reaches back to the first 32-bit day whatever its `first` says. Other lists give no
+    // value. fromSpans of {{0, Rule::julian}, {2299161, Rule::gregorian}} is region("IT").
+    static constexpr std::optional<Calendar> fromSpans(std::span<const Span> spans) noexcept {
+        if (spans.empty() || spans.size() > kMaxSpans) return std::nullopt;
+        Calendar c(spans[0].rule);
+        for (std::size_t i = 1; i < spans.size(); ++i) {
+            if (spans[i].first <= spans[i - 1].first && i > 1) return std::nullopt;
+            c.spans_[i] = spans[i];
+        }
+        c.count_ = static_cast<std::uint8_t>(spans.size());
+        return c;
+    }
+    // The spans, the first one starting at the first 32-bit day:
+    // region("GB")->spans() is {{-2147483648, julian}, {2361222, gregorian}}.
+    constexpr std::span<const Span> spans() const noexcept {
+        return std::span<const Span>(spans_.data(), count_);
+    }
+
+    // The same calendar with years that begin on `start` up to the year `lastYear` (as reckoned),
+    // and on January 1 after it. A start from July on opens the year in the December before (the
+    // Nativity style, December 25, and the Byzantine September 1); an earlier start opens it in
+    // its own January year (March 1; March 25, Lady Day, as in England to 1751). A start that is
+    // no day of a common year leaves the years on January 1.
+    //   region("GB")->withYearStart({3, 25}, 1751): February 11, 1732 (New Style year) is
+    //   {1731, 2, 11}; 1751 runs from March 25 to December 31, and 1752 begins on January 1.
+    constexpr Calendar withYearStart(
+        YearStart start,
+        std::int32_t lastYear = std::numeric_limits<std::int32_t>::max()) const noexcept {
+        Calendar c = *this;
+        if (start.month < 1 || start.month > 12 || start.day < 1 ||
+            start.day > detail::civil::month_length(false, start.month) ||
+            (start.month == 1 && start.day == 1)) {
+            c.start_ = YearStart{1, 1};
+            c.lastStartYear_ = std::numeric_limits<std::int32_t>::max();
+        } else {
+            c.start_ = start;
+            c.lastStartYear_ = lastYear;
+        }
+        return c;
+    }
+    // The day the years begin on ({1, 1} unless withYearStart set another) and the last year
+    // that begins on it.
+    constexpr YearStart yearStart() const noexcept { return start_; }
+    constexpr std::int32_t lastYearWithStart() const noexcept { return lastStartYear_; }
+
+    // ---- Day numbers and dates.
+    // The day number of a date, none for a date the calendar does not have:
+    // julian().jdn({2000, 1, 1}) is 2451558; region("GB")->jdn({1752, 9, 10}) has none.
+    constexpr std::optional<std::int32_t> jdn(CivilDate date) const noexcept;
+    // The date of a day number: region("GB")->civil(2361222) is {1752, 9, 14}.
+    constexpr CivilDate civil(std::int32_t jdn) const noexcept;
+    // The date of a Date's day: julian().civil(Date(10, 15, 1582)) is {1582, 10, 5}.
+    constexpr CivilDate civil(const Date& d) const noexcept {
+        return civil(detail::civil::jdn_of(d));
+    }
+    // The Date of a date, the invalid Date when the calendar has no such day or it lies outside
+    // Date's range: gregorian().toDate({1582, 10, 14}) is Date(10, 4, 1582).
+    constexpr Date toDate(CivilDate date) const noexcept {
+        return detail::civil::date_of(jdn(date));
+    }
+
+    // ---- Months and years. These take the year as January begins it whatever the year start
+    // (the February of 1731/32 is February 1732), since a month is a month of the rules.
+    // The first and last day of a month, none for a month the calendar has no day of:
+    // region("GB")->monthDays(1752, 9) is {2361220, 2361238}, 19 days.
+    constexpr std::optional<JdnRange> monthDays(std::int32_t year, unsigned month) const noexcept;
+    // The days of a month, 0 for none: daysInMonth(1752, 9) is 19 in region("GB"), 30 in
+    // gregorian(); swedish().daysInMonth(1712, 2) is 30.
+    constexpr int daysInMonth(std::int32_t year, unsigned month) const noexcept {
+        const std::optional<JdnRange> r = monthDays(year, month);
+        return r ? static_cast<int>(r->last - r->first + 1) : 0;
+    }
+    // Whether the year has a February 29: julian().isLeapYear(1900) is true, gregorian()'s false;
+    // swedish().isLeapYear(1700) is false.
+    constexpr bool isLeapYear(std::int32_t year) const noexcept;
+    // The n-th (1 to 5) given weekday of a month, none when the month has fewer:
+    // gregorian().nthWeekday(2024, 11, Weekday::thursday, 4) is 2460643 (November 28, 2024).
+    constexpr std::optional<std::int32_t> nthWeekday(std::int32_t year, unsigned month, Weekday wd,
+                                                     unsigned n) const noexcept;
+    // The last given weekday of a month: gregorian().lastWeekday(2024, 5, Weekday::monday) is
+    // 2460458 (May 27, 2024).
+    constexpr std::optional<std::int32_t> lastWeekday(std::int32_t year, unsigned month,
+                                                      Weekday wd) const noexcept;
+
+    // ---- Years as reckoned (these follow the year start).
+    // The first and last day of a year: region("GB")->withYearStart({3, 25}, 1751).yearDays(1751)
+    // is {2360694, 2360975}, 282 days.
+    constexpr std::optional<JdnRange> yearDays(std::int32_t year) const noexcept;
+    // The days of a year, 0 for none: region("GB")->daysInYear(1752) is 355.
+    constexpr int daysInYear(std::int32_t year) const noexcept {
+        const std::optional<JdnRange> r = yearDays(year);
+        return r ? static_cast<int>(r->last - r->first + 1) : 0;
+    }
+    // The day of its year, from 1: region("GB")->dayOfYear(2361222) (September 14, 1752) is 247.
+    constexpr int dayOfYear(std::int32_t jdn) const noexcept;
+    // The weekday of a date, none for a date the calendar does not have:
+    // region("GB")->weekday({1752, 9, 14}) is Weekday::thursday.
+    constexpr std::optional<Weekday> weekday(CivilDate date) const noexcept {
+        const std::optional<std::int32_t> j = jdn(date);
+        if (!j) return std::nullopt;
+        return datelib::weekday(*j);
+    }
+
+    // ---- Text.
+    // The date of a day number in words, with both years for a day between January 1 and a later
+    // year start, or between an earlier start and December 31:
+    // region("GB")->withYearStart({3, 25}, 1751).text(2353712) is "February 11, 1731/32",
+    // julian().text(1705426) is "March 15, 44 B.C.E.".
+    std::string text(std::int32_t jdn) const;
+
+    friend constexpr bool operator==(const Calendar&, const Calendar&) = default;
+
+    // The last day number that Date holds (December 31, 32767).
+    static constexpr std::int32_t kLastDateJdn = 13689325;
+
+  private:
+    explicit constexpr Calendar(Rule first) noexcept
+        : spans_{{{std::numeric_limits<std::int32_t>::min(), first}}} {}
+
+    // The date by the rules alone, with January years.
+    constexpr detail::civil::Ymd label(std::int32_t jdn) const noexcept;
+    // The day number by the rules alone, with January years.
+    constexpr std::optional<std::int32_t> januaryJdn(std::int32_t year, std::uint32_t month,
+                                                     std::uint32_t day) const noexcept;
+    // The year as reckoned of a date with January year `year`.
+    constexpr std::int32_t reckon(std::int32_t year, std::uint32_t month,
+                                  std::uint32_t day) const noexcept;
+    constexpr bool lateStart() const noexcept { return start_.month >= 7; }
+    // The first day on or after the given date with January year, none past the last 32-bit day.
+    constexpr std::optional<std::int32_t> firstOnOrAfter(std::int32_t year, std::uint32_t month,
+                                                         std::uint32_t day) const noexcept;
+    // The first day of a year as reckoned, none when it lies outside 32 bits.
+    constexpr std::optional<std::int32_t> yearBegin(std::int64_t year) const noexcept;
+
+    std::array<Span, kMaxSpans> spans_{};
+    std::uint8_t count_ = 1;
+    YearStart start_{1, 1};
+    std::int32_t lastStartYear_ = std::numeric_limits<std::int32_t>::max();
+};
+
+// A country's reform as `ncal -p` lists it: its code and name, the last Julian day and the
+// first Gregorian day number. {"GB", "United Kingdom", {1752, 9, 2}, 2361222}.
+struct Region {
+    std::string_view code;
+    std::string_view name;
+    CivilDate lastJulian;
+    std::int32_t firstGregorianJdn;
+    // The region's calendar: Calendar::reform(firstGregorianJdn).
+    constexpr Calendar calendar() const noexcept { return Calendar::reform(firstGregorianJdn); }
+};
+
+// Every region, in order of code: regions()[0] is {"AL", "Albania", {1912, 11, 30}, 2419751}.
+DATELIB_API std::span<const Region> regions() noexcept;
+
+// A year for people: yearText(1752) is "1752", yearText(0) is "1 B.C.E.", yearText(-43) is
+// "44 B.C.E.".
+DATELIB_API std::string yearText(std::int32_t year);
+// A date in words, year as yearText writes it: dateText({-43, 3, 15}) is "March 15, 44 B.C.E.".
+// A month outside 1 to 12 writes "invalid date".
+DATELIB_API std::string dateText(CivilDate date);
+
+// ---- Easter.
+enum class Computus {
+    gregorian,  // the Gregorian tables (Western churches)
+    julian,     // the Julian tables of the Council of Nicaea (the Orthodox churches)
+};
+// The day number of Easter Sunday of a year: easterJdn(2024, Computus::gregorian) is 2460401
+// (March 31, 2024); easterJdn(2024, Computus::julian) is 2460436 (April 22, 2024 Julian, May 5
+// Gregorian). The Gregorian tables run proleptic before 1583; a year whose Easter lies outside
+// the 32-bit day numbers (beyond some 5.8 million years from now) gives none.
+constexpr std::optional<std::int32_t> easterJdn(std::int32_t year, Computus computus) noexcept;
+// The same day as a Date, in Date's own calendar, the invalid date outside Date's range:
+// easter(2024, Computus::julian) is 5/5/2024, easter(1000, Computus::julian) is 3/31/1000.
+constexpr Date easter(int year, Computus computus) noexcept;
+
+// ---- ISO 8601 weeks, on the proleptic Gregorian calendar: weeks begin on Monday, and week 1 of
+// a year is the week with its first Thursday.
+struct IsoWeekDate {
+    std::int32_t year;
+    std::uint8_t week;     // 1 to 53
+    std::uint8_t weekday;  // 1 = Monday to 7 = Sunday
+    friend constexpr bool operator==(const IsoWeekDate&, const IsoWeekDate&) = default;
+};
+// The ISO week date of a day number: isoWeek(2451545) (January 1, 2000) is {1999, 52, 6}.
+constexpr IsoWeekDate isoWeek(std::int32_t jdn) noexcept;
+// The ISO week date of a Date: isoWeek(Date(12, 29, 2008)) is {2009, 1, 1}.
+constexpr IsoWeekDate isoWeek(const Date& d) noexcept;
+// The day number of an ISO week date, none for week 53 of a 52-week year, week 0 or a weekday
+// outside 1 to 7: isoWeekJdn({2009, 1, 1}) is 2454830.
+constexpr std::optional<std::int32_t> isoWeekJdn(IsoWeekDate w) noexcept;
+// The Date of an ISO week date, the invalid date when there is none or it lies outside Date's
+// range: fromIsoWeek({2009, 1, 1}) is 12/29/2008.
+constexpr Date fromIsoWeek(IsoWeekDate w) noexcept;
+
+// ---- Implementation.
+
+namespace detail::civil {
+
+constexpr Ymd rule_from_jdn(Rule rule, std::int32_t jdn) noexcept {
+    switch (rule) {
+        case Rule::gregorian:
+            return gregorian_from_jdn(jdn);
+        case Rule::swedish:
+            return swedish_from_jdn(jdn);
+        case Rule::julian:
+            break;
+    }
+    return julian_from_jdn(jdn);
+}
+constexpr std::int64_t rule_to_jdn(Rule rule, std::int32_t year, std::uint32_t month,
+                                   std::uint32_t day) noexcept {
+    switch (rule) {
+        case Rule::gregorian:
+            return gregorian_to_jdn(year, month, day);
+        case Rule::swedish:
+            return swedish_to_jdn(year, month, day);
+        case Rule::julian:
+            break;
+    }
+    return julian_to_jdn(year, month, day);
+}
+constexpr std::uint32_t rule_month_length(Rule rule, std::int32_t year,
+                                          std::uint32_t month) noexcept {
+    switch (rule) {
+        case Rule::gregorian:
+            return month_length(gregorian_leap(year), month);
+        case Rule::swedish:
+            return swedish_month_length(year, month);
+        case Rule::julian:
+            break;
+    }
+    return month_length(julian_leap(year), month);
+}
+
+constexpr std::optional<std::int32_t> in_range(std::int64_t jdn) noexcept {
+    if (jdn < kMinJdn || jdn > kMaxJdn) return std::nullopt;
+    return static_cast<std::int32_t>(jdn);
+}
+
+}  // namespace detail::civil
+
+constexpr detail::civil::Ymd Calendar::label(std::int32_t jdn) const noexcept {
+    std::size_t i = count_ - 1u;
+    while (i > 0 && jdn < spans_[i].first) --i;
+    return detail::civil::rule_from_jdn(spans_[i].rule, jdn);
+}
+
+constexpr std::optional<std::int32_t> Calendar::januaryJdn(std::int32_t year, std::uint32_t month,
+                                                           std::uint32_t day) const noexcept {
+    using namespace detail::civil;
+    if (month < 1 || month > 12 || day < 1) return std::nullopt;
+    for (std::size_t i = 0; i < count_; ++i) {
+        const Rule rule = spans_[i].rule;
+        if (day > rule_month_length(rule, year, month)) continue;
+        const std::int64_t j = rule_to_jdn(rule, year, month, day);
+        const std::int64_t lo = i == 0 ? kMinJdn : spans_[i].first;
+        const std::int64_t hi = i + 1 < count_ ? std::int64_t{spans_[i + 1].first} - 1 : kMaxJdn;
+        if (j >= lo && j <= hi) return static_cast<std::int32_t>(j);
+    }
+    return std::nullopt;
+}
+
+constexpr std::int32_t Calendar::reckon(std::int32_t year, std::uint32_t month,
+                                        std::uint32_t day) const noexcept {
+    if (start_.month == 1 && start_.day == 1) return year;
+    const std::int64_t md = month * 64 + day;
+    const std::int64_t start = start_.month * 64 + start_.day;
+    // The year that holds this day begins on the start when its number is lastStartYear_ or less.
+    if (lateStart()) {
+        if (md >= start && std::int64_t{year} + 1 <= lastStartYear_ &&
+            year < std::numeric_limits<std::int32_t>::max())
+            return year + 1;
+    } else {
+        if (md < start && year <= lastStartYear_ && year > std::numeric_limits<std::int32_t>::min())
+            return year - 1;
+    }
+    return year;
+}
+
+constexpr CivilDate Calendar::civil(std::int32_t jdn) const noexcept {
+    const detail::civil::Ymd d = label(jdn);
+    return CivilDate{reckon(d.year, d.month, d.day), static_cast<std::uint8_t>(d.month),
+                     static_cast<std::uint8_t>(d.day)};
+}
+
+constexpr std::optional<std::int32_t> Calendar::jdn(CivilDate date) const noexcept {
+    std::int64_t year = date.year;
+    if (!(start_.month == 1 && start_.day == 1)) {
+        const std::int64_t md = date.month * 64 + date.day;
+        const std::int64_t start = start_.month * 64 + start_.day;
+        // The January year of the day: a day before an early start is in the next one, a day from
+        // a late start on in the one before.
+        if (lateStart()) {
+            if (md >= start && year <= lastStartYear_) --year;
+        } else {
+            if (md < start && year + 1 <= lastStartYear_) ++year;
+        }
+        if (year < detail::civil::kMinJdn || year > detail::civil::kMaxJdn) return std::nullopt;
+    }
+    const std::optional<std::int32_t> j =
+        januaryJdn(static_cast<std::int32_t>(year), date.month, date.day);
+    // Around the last year with the start, some dates name no day (1751 has no February).
+    if (j && reckon(static_cast<std::int32_t>(year), date.month, date.day) != date.year)
+        return std::nullopt;
+    return j;
+}
+
+constexpr std::optional<JdnRange> Calendar::monthDays(std::int32_t year,
+                                                      unsigned month) const noexcept {
+    using namespace detail::civil;
+    if (month < 1 || month > 12) return std::nullopt;
+    std::int64_t first = kMaxJdn + 1;
+    std::int64_t last = kMinJdn - 1;
+    for (std::size_t i = 0; i < count_; ++i) {
+        const Rule rule = spans_[i].rule;
+        const std::int64_t a = rule_to_jdn(rule, year, month, 1);
+        const std::int64_t b = a + rule_month_length(rule, year, month) - 1;
+        const std::int64_t lo = i == 0 ? kMinJdn : spans_[i].first;
+        const std::int64_t hi = i + 1 < count_ ? std::int64_t{spans_[i + 1].first} - 1 : kMaxJdn;
+        const std::int64_t from = a > lo ? a : lo;
+        const std::int64_t to = b < hi ? b : hi;
+        if (from > to) continue;
+        if (from < first) first = from;
+        if (to > last) last = to;
+    }
+    if (first > last) return std::nullopt;
+    return JdnRange{static_cast<std::int32_t>(first), static_cast<std::int32_t>(last)};
+}
+
+constexpr bool Calendar::isLeapYear(std::int32_t year) const noexcept {
+    return januaryJdn(year, 2, 29).has_value();
+}
+
+constexpr std::optional<std::int32_t> Calendar::nthWeekday(std::int32_t year, unsigned month,
+                                                           Weekday wd, unsigned n) const noexcept {
+    if (n < 1 || n > 5) return std::nullopt;
+    const std::optional<JdnRange> r = monthDays(year, month);
+    if (!r) return std::nullopt;
+    const std::uint32_t want = static_cast<std::uint32_t>(wd) - 1u;
+    const std::uint32_t ahead = (want + 7u - detail::civil::weekday0(r->first)) % 7u;
+    const std::int64_t j = std::int64_t{r->first} + ahead + 7 * std::int64_t{n - 1};
+    if (want > 6 || j > r->last) return std::nullopt;
+    return static_cast<std::int32_t>(j);
+}
+
+constexpr std::optional<std::int32_t> Calendar::lastWeekday(std::int32_t year, unsigned month,
+                                                            Weekday wd) const noexcept {
+    const std::optional<JdnRange> r = monthDays(year, month);
+    const std::uint32_t want = static_cast<std::uint32_t>(wd) - 1u;
+    if (!r || want > 6) return std::nullopt;
+    const std::uint32_t back = (detail::civil::weekday0(r->last) + 7u - want) % 7u;
+    const std::int64_t j = std::int64_t{r->last} - back;
+    if (j < r->first) return std::nullopt;
+    return static_cast<std::int32_t>(j);
+}
+
+constexpr std::optional<std::int32_t> Calendar::firstOnOrAfter(std::int32_t year,
+                                                               std::uint32_t month,
+                                                               std::uint32_t day) const noexcept {
+    // The day itself, or the next one in its month that a reform left in place.
+    for (std::uint32_t d = day; d <= 31; ++d)
+        if (const std::optional<std::int32_t> j = januaryJdn(year, month, d)) return j;
+    // Else the first day of the next month that has one, within a year.
+    for (int k = 1; k <= 12; ++k) {
+        const std::int64_t mm = month - 1 + k;
+        const std::int64_t y = year + mm / 12;
+        if (y > detail::civil::kMaxJdn) return std::nullopt;
+        if (const std::optional<JdnRange> r =
+                monthDays(static_cast<std::int32_t>(y), static_cast<unsigned>(mm % 12 + 1)))
+            return r->first;
+    }
+    return std::nullopt;
+}
+
+constexpr std::optional<std::int32_t> Calendar::yearBegin(std::int64_t year) const noexcept {
+    using namespace detail::civil;
+    if (year < kMinJdn || year > kMaxJdn) return std::nullopt;
+    const auto y = static_cast<std::int32_t>(year);
+    if ((start_.month == 1 && start_.day == 1) || year > lastStartYear_)
+        return firstOnOrAfter(y, 1, 1);
+    const std::int64_t january_year = lateStart() ? year - 1 : year;
+    if (january_year < kMinJdn) return std::nullopt;
+    return firstOnOrAfter(static_cast<std::int32_t>(january_year), start_.month, start_.day);
+}
+
+constexpr std::optional<JdnRange> Calendar::yearDays(std::int32_t year) const noexcept {
+    using namespace detail::civil;
+    std::optional<std::int32_t> first = yearBegin(year);
+    // The year that holds the first 32-bit day began before it.
+    if (civil(static_cast<std::int32_t>(kMinJdn)).year == year)
+        first = static_cast<std::int32_t>(kMinJdn);
+    if (!first || civil(*first).year != year) return std::nullopt;
+    const std::optional<std::int32_t> next = yearBegin(std::int64_t{year} + 1);
+    return JdnRange{*first, next ? *next - 1 : static_cast<std::int32_t>(kMaxJdn)};
+}
+
+constexpr int Calendar::dayOfYear(std::int32_t jdn) const noexcept {
+    const std::optional<JdnRange> r = yearDays(civil(jdn).year);
+    return r ? static_cast<int>(std::int64_t{jdn} - r->first + 1) : 0;
+}
+
+constexpr std::optional<std::int32_t> easterJdn(std::int32_t year, Computus computus) noexcept {
+    using namespace detail::civil;
+    const std::int64_t y = year;
+    if (computus == Computus::julian) {
+        const std::int64_t a = floor_mod(y, 4), b = floor_mod(y, 7), c = floor_mod(y, 19);
+        const std::int64_t d = (19 * c + 15) % 30;
+        const std::int64_t e = (2 * a + 4 * b - d + 34) % 7;
+        const std::int64_t f = d + e + 114;
+        return in_range(julian_to_jdn(year, static_cast<std::uint32_t>(f / 31),
+                                      static_cast<std::uint32_t>(f % 31 + 1)));
+    }
+    // The anonymous Gregorian algorithm, with floor division so that it runs before the year 0.
+    const std::int64_t a = floor_mod(y, 19);
+    const std::int64_t b = floor_div(y, 100), c = floor_mod(y, 100);
+    const std::int64_t d = floor_div(b, 4), e = floor_mod(b, 4);
+    const std::int64_t f = floor_div(b + 8, 25);
+    const std::int64_t g = floor_div(b - f + 1, 3);
+    const std::int64_t h = floor_mod(19 * a + b - d - g + 15, 30);
+    const std::int64_t i = c / 4, k = c % 4;
+    const std::int64_t l = floor_mod(32 + 2 * e + 2 * i - h - k, 7);
+    const std::int64_t m = (a + 11 * h + 22 * l) / 451;
+    const std::int64_t n = h + l - 7 * m + 114;
+    return in_range(gregorian_to_jdn(year, static_cast<std::uint32_t>(n / 31),
+                                     static_cast<std::uint32_t>(n % 31 + 1)));
+}
+
+constexpr IsoWeekDate isoWeek(std::int32_t jdn) noexcept {
+    using namespace detail::civil;
+    // ISO weekday, 1 = Monday; the Thursday of the same week decides the year.
+    const std::uint32_t wd = (weekday0(jdn) + 6) % 7 + 1;
+    const std::int64_t thursday = std::int64_t{jdn} + 4 - wd;
+    const std::int32_t year = gregorian_from_jdn(thursday).year;
+    const std::int64_t jan1 = gregorian_to_jdn(year, 1, 1);
+    return IsoWeekDate{year, static_cast<std::uint8_t>((thursday - jan1) / 7 + 1),
+                       static_cast<std::uint8_t>(wd)};
+}
+
+constexpr std::optional<std::int32_t> isoWeekJdn(IsoWeekDate w) noexcept {
+    using namespace detail::civil;
+    if (w.week < 1 || w.week > 53 || w.weekday < 1 || w.weekday > 7) return std::nullopt;
+    // January 4 is always in week 1; its Monday starts the year's weeks.
+    const std::int64_t jan4 = gregorian_to_jdn(w.year, 1, 4);
+    const std::int64_t monday1 = jan4 - (static_cast<std::int64_t>(floor_mod(jan4 + 1, 7)) + 6) % 7;
+    if (w.week == 53) {
+        const std::int64_t next_jan4 = gregorian_to_jdn(w.year, 12, 28) + 7;  // January 4 after
+        const std::int64_t next_monday1 =
+            next_jan4 - (static_cast<std::int64_t>(floor_mod(next_jan4 + 1, 7)) + 6) % 7;
+        if (next_monday1 - monday1 < 53 * 7) return std::nullopt;
+    }
+    const std::int64_t j = monday1 + 7 * (w.week - 1) + (w.weekday - 1);
+    if (j < kMinJdn || j > kMaxJdn) return std::nullopt;
+    return static_cast<std::int32_t>(j);
+}
+
+// A day number as a Date, the invalid date outside Date's range.
+constexpr Date detail::civil::date_of(std::optional<std::int32_t> jdn) noexcept {
+    if (!jdn || *jdn < 1 || *jdn > Calendar::kLastDateJdn) return Date();
+    return Date(static_cast<long>(*jdn - 1));
+}
+
+constexpr Date easter(int year, Computus computus) noexcept {
+    return detail::civil::date_of(easterJdn(year, computus));
+}
+
+constexpr IsoWeekDate isoWeek(const Date& d) noexcept { return isoWeek(detail::civil::jdn_of(d)); }
+
+constexpr Date fromIsoWeek(IsoWeekDate w) noexcept { return detail::civil::date_of(isoWeekJdn(w)); }
+
+}  // namespace datelib
+
+#endif  // DATELIB_CALENDARS_H
