@@ -262,9 +262,9 @@ TEST(Arithmetic, ThreeWayAndCountComparisonsFollowTheUnsignedCount) {
             ASSERT_EQ(a > y, ux > uy) << x << ' ' << y;
             ASSERT_EQ(x > b, ux > uy) << x << ' ' << y;
             // The six relations between dates keep their int results and agree with <=>.
-            ASSERT_EQ(a < b, (a <=> b) < 0 ? 1 : 0) << x << ' ' << y;
-            ASSERT_EQ(a >= b, (a <=> b) >= 0 ? 1 : 0) << x << ' ' << y;
-            ASSERT_EQ(a == b, (a <=> b) == 0 ? 1 : 0) << x << ' ' << y;
+            ASSERT_EQ(a < b, std::is_lt(a <=> b) ? 1 : 0) << x << ' ' << y;
+            ASSERT_EQ(a >= b, std::is_gteq(a <=> b) ? 1 : 0) << x << ' ' << y;
+            ASSERT_EQ(a == b, std::is_eq(a <=> b) ? 1 : 0) << x << ' ' << y;
         }
     }
     // Only the count: different fields for one day are equivalent, and so is the count itself,

@@ -1,9 +1,6 @@
 // Reading dates from text: the three written forms, the word for today, the number reader and
 // its widths, validation, and what the reader touches (only the caller's text, up to its NUL,
 // and no heap).
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -16,6 +13,7 @@
 
 #include <datelib/date.h>
 
+#include "guard_page.h"
 #include "today_fixture.h"
 
 // Every allocation of this test binary is counted, so a test can tell that a stretch of code
@@ -261,28 +259,17 @@ TEST(Parse, StopsAtTheTerminator) {
 // Each text is placed so that its NUL is the last readable byte before a page that may not be
 // read at all: a single byte read past the terminator ends the test binary.
 TEST(Parse, ReadsNothingPastTheTerminator) {
-    const long page = sysconf(_SC_PAGESIZE);
-    ASSERT_GT(page, 0);
-    void* mapping = mmap(nullptr, static_cast<std::size_t>(2 * page), PROT_READ | PROT_WRITE,
-                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(mapping, MAP_FAILED);
-    char* const base = static_cast<char*>(mapping);
-    ASSERT_EQ(mprotect(base + page, static_cast<std::size_t>(page), PROT_NONE), 0);
-    char* const end = base + page;  // first byte of the guard page
+    const datelib::testing::GuardPage guard;
     std::vector<const char*> texts{"today", "TODAY", "TODA", "t"};
     for (const Case& c : kCases) texts.push_back(c.text);
     for (const char* text : texts) {
         SCOPED_TRACE(text);
-        const std::size_t n = std::strlen(text);
-        char* const start = end - static_cast<std::ptrdiff_t>(n) - 1;
-        std::memcpy(start, text, n + 1);
-        const Date d(start);
+        const Date d(guard.placeTerminated(text));
         const Date reference(text);
         EXPECT_EQ(d.NMonth(), reference.NMonth());
         EXPECT_EQ(d.Day(), reference.Day());
         EXPECT_EQ(d.NYear4(), reference.NYear4());
     }
-    ASSERT_EQ(munmap(mapping, static_cast<std::size_t>(2 * page)), 0);
 }
 
 // The reader works on spans of the caller's text, so no length of text costs an allocation.
@@ -306,6 +293,32 @@ TEST(Parse, AllocatesNothing) {
     auto* p = new std::string(64, 'x');
     delete p;
     EXPECT_GT(allocationCount.load(), probe);
+}
+
+// The checked road allocates nothing either: not Date::parse on any text, nor formatTo, isoTo
+// or isValid.
+TEST(Parse, CheckedReadingAndWritingAllocateNothing) {
+    const std::vector<std::string> texts{"1991-07-13",
+                                         "Saturday, July 13, 1991",
+                                         "13 Jul 1991 B.C.E.",
+                                         "+32767-12-31",
+                                         std::string(100000, '7') + "/1/1993",
+                                         "Tue, Mar 23, " + std::string(100000, ' ') + "1993",
+                                         std::string(100000, 'x')};
+    char out[datelib::TEXT_CAPACITY];
+    std::size_t written = 0;
+    int valid = 0;
+    const unsigned long before = allocationCount.load();
+    for (const std::string& text : texts) {
+        const datelib::ParseResult r = Date::parse(text);
+        valid += r.date.isValid() ? 1 : 0;
+        written += r.date.formatTo(out, sizeof out, datelib::FULL, datelib::ABBREVIATE);
+        written += r.date.isoTo(out, sizeof out);
+    }
+    const unsigned long after = allocationCount.load();
+    EXPECT_EQ(after - before, 0u);
+    EXPECT_EQ(valid, 5);
+    EXPECT_GT(written, 0u);
 }
 
 // What the date formats write reads back, with the exceptions the form choice makes: FULL (full

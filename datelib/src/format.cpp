@@ -1,63 +1,36 @@
 // Text output: the class-wide display state, the name tables and the five formats.
 #include <cstring>
 #include <ostream>
+#include <string>
 
 #include <datelib/date.h>
 
 #include "detail.h"
+#include "digits.h"
+#include "names.h"
 
 namespace datelib {
 
 std::int16_t Date::DisplayFormat = MDY;
 std::uint8_t Date::DisplayOptions = 0;
-char Date::cbuf[40] = {};
+thread_local char Date::cbuf[40] = {};
 
 namespace {
 
-// The names, each in 16 bytes padded with zeros: one 16-byte copy writes a whole name, and what
-// it writes past the name are the zeros the cleared buffer holds there anyway.
-struct Name {
-    char text[16];
-};
-constexpr Name kDayNames[7] = {{"Sunday"},   {"Monday"}, {"Tuesday"}, {"Wednesday"},
-                               {"Thursday"}, {"Friday"}, {"Saturday"}};
-constexpr Name kMonthNames[12] = {{"January"},   {"February"}, {"March"},    {"April"},
-                                  {"May"},       {"June"},     {"July"},     {"August"},
-                                  {"September"}, {"October"},  {"November"}, {"December"}};
+using detail::kDayLen;
+using detail::kDayNames;
+using detail::kMonthLen;
+using detail::kMonthNames;
+using detail::Name;
 
-constexpr unsigned char lengthOf(const Name& name) noexcept {
-    unsigned char n = 0;
-    while (name.text[n] != 0) ++n;
-    return n;
-}
-
-template <std::size_t N>
-struct Lengths {
-    unsigned char of[N];
-    constexpr explicit Lengths(const Name (&names)[N]) noexcept : of{} {
-        for (std::size_t i = 0; i < N; ++i) of[i] = lengthOf(names[i]);
-    }
-};
-constexpr Lengths kDayLen(kDayNames);
-constexpr Lengths kMonthLen(kMonthNames);
-
-// "00" to "99" in a row, so that two digits are one 2-byte copy.
-struct DigitPairs {
-    char text[201];
-    constexpr DigitPairs() noexcept : text{} {
-        for (int i = 0; i < 100; ++i) {
-            text[2 * i] = static_cast<char>('0' + i / 10);
-            text[2 * i + 1] = static_cast<char>('0' + i % 10);
-        }
-    }
-};
-constexpr DigitPairs kPairs;
+using detail::kPairs;
 
 // The longest text any fields give: "Wednesday, September 255, 32768 B.C.E." is 38 characters.
 constexpr std::size_t kLongestName = 9;
 constexpr std::size_t kLongestText =
     kLongestName + 2 + kLongestName + 1 + 3 + 2 + 5 + sizeof(" B.C.E.") - 1;
 static_assert(kLongestText + 1 <= sizeof(Date::cbuf), "every text fits cbuf with its zero");
+static_assert(sizeof(Date::cbuf) == TEXT_CAPACITY, "formatTo builds in a buffer as large as cbuf");
 // A padded name copy starts at most at "Wednesday, " and must end inside cbuf.
 static_assert(kLongestName + 2 + sizeof(Name) <= sizeof(Date::cbuf));
 
@@ -136,37 +109,27 @@ char* putMonthName(char* p, unsigned month, bool abbreviate) noexcept {
 
 }  // namespace
 
-char* Date::formatDate(int code) const noexcept {
-    // Only the low 16 bits of the code count, as in the DisplayFormat that setFormat stores.
-    const int type = detail::wrap16(code);
-    // Cleared in full, so a shorter text never carries the tail of a longer one.
-    std::memset(cbuf, 0, sizeof cbuf);
-    const bool abbreviate = (DisplayOptions & ABBREVIATE) != 0;
+namespace {
+
+// The text of fields in format `type` under the option bits `options`, built from `buf`; returns
+// the end of the text. It writes no terminator, and the whole-word copies may leave bytes past
+// the end: TEXT_CAPACITY bytes of `buf` are its to write.
+char* buildText(char* buf, unsigned month, unsigned day, int year, unsigned wday, int type,
+                unsigned options) noexcept {
+    const bool abbreviate = (options & ABBREVIATE) != 0;
     const bool monthOk = month >= 1 && month <= 12;
     const bool wdayOk = wday >= 1 && wday <= 7;
-    const unsigned absYear =
-        year < 0 ? static_cast<unsigned>(-static_cast<int>(year)) : static_cast<unsigned>(year);
-    char* p = cbuf;
+    const unsigned absYear = year < 0 ? static_cast<unsigned>(-year) : static_cast<unsigned>(year);
+    char* p = buf;
     switch (type) {
         case DAY:
-            if (wdayOk)
-                putDayName(p, wday, abbreviate);
-            else
-                putLiteral(p, "invalid day");
-            return cbuf;
+            return wdayOk ? putDayName(p, wday, abbreviate) : putLiteral(p, "invalid day");
         case MONTH:
-            if (monthOk)
-                putMonthName(p, month, abbreviate);
-            else
-                putLiteral(p, "invalid month");
-            return cbuf;
+            return monthOk ? putMonthName(p, month, abbreviate) : putLiteral(p, "invalid month");
         default:
             break;
     }
-    if (!monthOk || !wdayOk || day == 0) {
-        putLiteral(p, "invalid date");
-        return cbuf;
-    }
+    if (!monthOk || !wdayOk || day == 0) return putLiteral(p, "invalid date");
     switch (type) {
         case FULL:
             p = putDayName(p, wday, abbreviate);
@@ -176,31 +139,61 @@ char* Date::formatDate(int code) const noexcept {
             p = putMonthOrDay(p, day);
             p = putLiteral(p, ", ");
             p = putYear(p, absYear);
-            if (year < 0) putLiteral(p, " B.C.E.");
-            break;
+            if (year < 0) p = putLiteral(p, " B.C.E.");
+            return p;
         case EUROPEAN:
             p = putMonthOrDay(p, day);
             *p++ = ' ';
             p = putMonthName(p, month, abbreviate);
             *p++ = ' ';
             p = putYear(p, absYear);
-            if (year < 0) putLiteral(p, " B.C.E.");
-            break;
+            if (year < 0) p = putLiteral(p, " B.C.E.");
+            return p;
         default: {  // MDY, and every code other than 1 to 4
             unsigned y = absYear;
-            if ((DisplayOptions & SUPPRESS_CENTURY) != 0 && y > 1899) y %= 100;
+            if ((options & SUPPRESS_CENTURY) != 0 && y > 1899) y %= 100;
             p = putMonthOrDay(p, month);
             *p++ = '/';
             p = putMonthOrDay(p, day);
             *p++ = '/';
-            if (y < 100)  // at least two digits: 5/6/05
+            if (y < 100) {  // at least two digits: 5/6/05
                 std::memcpy(p, &kPairs.text[2 * y], 2);
-            else
-                putYear(p, y);  // MDY writes no era
-            break;
+                return p + 2;
+            }
+            return putYear(p, y);  // MDY writes no era
         }
     }
+}
+
+}  // namespace
+
+char* Date::formatDate(int code) const noexcept {
+    // Cleared in full, so a shorter text never carries the tail of a longer one; the cleared
+    // bytes after the text are its terminator.
+    std::memset(cbuf, 0, sizeof cbuf);
+    // Only the low 16 bits of the code count, as in the DisplayFormat that setFormat stores.
+    buildText(cbuf, month, day, year, wday, detail::wrap16(code), DisplayOptions);
     return cbuf;
+}
+
+std::size_t Date::formatTo(char* out, std::size_t size, int type, int options) const noexcept {
+    char text[TEXT_CAPACITY];
+    const auto n =
+        static_cast<std::size_t>(buildText(text, month, day, year, wday, detail::wrap16(type),
+                                           static_cast<std::uint8_t>(options)) -
+                                 text);
+    if (size != 0) {
+        const std::size_t k = n < size ? n : size - 1;
+        std::memcpy(out, text, k);
+        out[k] = 0;
+    }
+    return n;
+}
+
+std::string Date::toString(int type, int options) const {
+    char text[TEXT_CAPACITY];
+    const std::size_t n = formatTo(text, sizeof text, type, options);
+    return std::string(text, n);
 }
 
 void Date::setFormat(int format) noexcept { DisplayFormat = detail::wrap16(format); }

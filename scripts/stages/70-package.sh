@@ -84,7 +84,10 @@ cmake --build "$work/shared" -j "$JOBS" >/dev/null
 cmake --install "$work/shared" --prefix "$work/shared-prefix" >/dev/null
 so="$work/shared-prefix/lib/libdatelib.so.$major"
 [ -f "$so" ] || { echo "FAIL: $so not installed"; exit 1; }
-nm -DC --defined-only "$so" | cut -d' ' -f3- >"$work/exports.txt"
+# The static locals of the standard library's inline templates that the library instantiates
+# (std::to_chars' digit table) are unique global objects, which stay visible whatever the
+# visibility: the toolchain's, not the library's interface, and left out.
+nm -DC --defined-only "$so" | awk '!($2 == "u" && $3 ~ /^std::/)' | cut -d' ' -f3- >"$work/exports.txt"
 # Every exported name is a member of datelib (or the class's vtable and typeinfo); nothing from
 # datelib::detail, anonymous namespaces or the standard library.
 if grep -vE '^(datelib::|(vtable|typeinfo|typeinfo name) for datelib::)' "$work/exports.txt" \

@@ -9,9 +9,11 @@
 // read. Where it takes a `long`, only its low 32 bits are read. Sums and differences wrap at those
 // widths; month and day are 8-bit fields and keep the low 8 bits of what they are given.
 //
-// Display state. The display format, the option bits and the text buffer `cbuf` are class-wide:
-// one set per program, shared by every date and by every thread. A returned `char*` points into
-// `cbuf` and is valid only until the next formatting call on any date. Format from one thread.
+// Display state. The display format and the option bits are class-wide: one set per program,
+// shared by every date and by every thread, so set them while no other thread formats. The text
+// buffer `cbuf` is one per thread: a returned `char*` points into the calling thread's `cbuf` and
+// is valid only until that thread's next formatting call on any date. The checked road (isValid,
+// formatTo, toString, isoTo, toIso, parse, operator>>) reads and writes no class-wide state.
 //
 // How this header is laid out. The class declares its members and holds no bodies; the bodies
 // that are inline follow it in one section. One rule decides which: whatever is calendar
@@ -27,6 +29,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <string>
+#include <string_view>
 // The lightest standard header that declares std::hash, which the specialisation below needs;
 // it brings nothing beyond <compare>, which operator<=> needs anyway.
 #include <typeindex>
@@ -82,6 +86,28 @@ DATELIB_API TodaySource setTodaySource(TodaySource source) noexcept;
 // Today's local date from the current source: the record of the day the program runs on.
 DATELIB_API dosdate_t today() noexcept;
 
+// ---- Checked text in and out: why a text did not read as a date.
+enum class ParseError : std::uint8_t {
+    none,                // the text is a date
+    empty,               // nothing but white space
+    unknown_form,        // no accepted form starts like this
+    bad_number,          // digits were wanted here, or too many or too few of them
+    bad_separator,       // the punctuation or space between the parts is not that of the form
+    bad_month_name,      // a word that names no month, in full or by three letters
+    bad_weekday_name,    // a word that names no weekday, in full or by three letters
+    month_out_of_range,  // a month number outside 1 to 12
+    day_not_in_month,    // day 0, or past the month's end (February 29 of a common year)
+    dropped_day,         // October 5 to 14, 1582: the reform went from the 4th to the 15th
+    weekday_mismatch,    // the weekday given is not that of the date
+    year_zero,           // the class's forms count no year 0 (1 B.C.E. is followed by 1)
+    year_out_of_range,   // before January 1, 4713 B.C.E. or after December 31, 32767
+    trailing_text,       // something other than white space follows the date
+};
+struct ParseResult;
+
+// The longest text formatTo or isoTo writes, with its terminating zero, fits in this many bytes.
+inline constexpr std::size_t TEXT_CAPACITY = 40;
+
 class DATELIB_API Date {
   public:
     // ---- Making dates.
@@ -131,7 +157,7 @@ class DATELIB_API Date {
     // Weekday, 1 = Sunday ... 7 = Saturday (0 only when default-made).
     constexpr int NDOW() const noexcept;
 
-    // ---- Text output; every result points into the shared `cbuf`.
+    // ---- Text output; every result points into the calling thread's `cbuf`.
     // This date in format `type` under the current options: 7/13/1991 as FULL gives
     // "Saturday, July 13, 1991". A month outside 1-12, day 0 or weekday 0 gives "invalid date".
     char* formatDate(int type) const noexcept;
@@ -146,6 +172,32 @@ class DATELIB_API Date {
     char* CMonth() noexcept;
     // The weekday name, or "invalid day".
     char* CDOW() noexcept;
+
+    // ---- Checked text in and out. None of these reads or writes the class-wide display state.
+    // True exactly when month, day and year are those of the day they count to: false for the
+    // invalid date, for 2/31/1993, for year 0 and for October 5 to 14, 1582.
+    bool isValid() const noexcept;
+    // The text formatDate(type) writes when DisplayOptions equals `options` (SUPPRESS_CENTURY,
+    // ABBREVIATE), into `out` as snprintf does: at most size - 1 characters and a zero when
+    // size > 0. Returns the whole text's length; TEXT_CAPACITY bytes always hold it.
+    std::size_t formatTo(char* out, std::size_t size, int type, int options) const noexcept;
+    // The same text as a string: 7/13/1991 with (FULL, ABBREVIATE) gives "Sat, Jul 13, 1991".
+    std::string toString(int type, int options) const;
+    // The day in ISO 8601 extended form, proleptic Gregorian with astronomical years, written as
+    // formatTo writes: "1991-07-13", "0000-01-01" (1 B.C.E.), "-0001-..." (2 B.C.E.),
+    // "+10000-01-01". The day is kept, not the fields: 10/4/1582 gives "1582-10-14". The invalid
+    // date writes nothing and gives 0.
+    std::size_t isoTo(char* out, std::size_t size) const noexcept;
+    // isoTo as a string: 7/13/1991 gives "1991-07-13"; the invalid date gives "".
+    std::string toIso() const;
+    // Reads one date, white space around it ignored: ISO 8601 as toIso writes it ("1991-07-13"),
+    // "7/13/1991", "7-13-1991", "13 July 1991", "13 Jul 1991", "Saturday, July 13, 1991",
+    // "Sat, Jul 13, 1991", "July 13, 1991" (names in any case, in full or by three letters; a
+    // weekday given must be the date's), each of the class's forms with an optional era word
+    // (B.C.E., BCE, B.C., BC make the year negative; C.E., CE, A.D., AD change nothing). Only real
+    // days of the range are accepted. Reads nothing past the view and allocates nothing; on
+    // failure gives the invalid date, the reason and the offset of the byte where reading failed.
+    static ParseResult parse(std::string_view text) noexcept;
 
     // ---- Day arithmetic: results are real days computed from the count, which wraps at 32 bits.
     constexpr Date operator+(long n) const noexcept;  // n days later
@@ -210,7 +262,7 @@ class DATELIB_API Date {
     // ---- Class-wide display state and tables.
     static std::int16_t DisplayFormat;    // initially MDY
     static std::uint8_t DisplayOptions;   // initially 0
-    static char cbuf[40];                 // every text is built here
+    static thread_local char cbuf[40];    // every text is built here, one per thread
     static const char* const dayname[7];  // "Sunday" ... "Saturday"
     static const char* const mname[12];   // "January" ... "December"
     // The month lengths of a common year, January first.
@@ -233,6 +285,23 @@ class DATELIB_API Date {
 
 static_assert(sizeof(std::uint32_t) == 4 && sizeof(std::int16_t) == 2 && sizeof(std::uint8_t) == 1);
 static_assert(sizeof(dosdate_t) <= 6, "day, month, 16-bit year and weekday");
+
+// ---- Checked text in and out, continued.
+// The outcome of Date::parse: the date read (the invalid date on failure), why reading failed
+// (ParseError::none on success) and the offset of the byte where it failed (the text's size on
+// success). True when a date was read.
+struct ParseResult {
+    Date date;
+    ParseError error;
+    std::size_t offset;
+    explicit operator bool() const noexcept { return error == ParseError::none; }
+};
+// A short English text for each reason: ParseError::dropped_day gives
+// "October 5 to 14, 1582 are not days of the calendar".
+DATELIB_API const char* describe(ParseError error) noexcept;
+// Skips white space and reads one ISO 8601 date as toIso writes it ("1991-07-13"); on failure
+// sets failbit and leaves `d` unchanged.
+DATELIB_API std::istream& operator>>(std::istream& is, Date& d);
 
 // Writes `d` in the current display format; nothing else (no line end).
 DATELIB_API std::ostream& operator<<(std::ostream& os, const Date& d);

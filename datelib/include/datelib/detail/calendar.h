@@ -16,7 +16,10 @@ constexpr std::uint8_t low8(long long v) noexcept { return static_cast<std::uint
 
 // First day of the Gregorian calendar, October 15, 1582, and the last day of 1 B.C.E.
 inline constexpr std::uint32_t kReformDay = 2299160;
-inline constexpr std::int32_t kLastDayBCE = 1721422;
+inline constexpr std::uint32_t kLastDayBCE = 1721422;
+// Counts below this take the fast paths of count_to_mdy and count_to_wday: every real day (the
+// last is 13689324, December 31, 32767) and far beyond.
+inline constexpr std::uint32_t kFastCountLimit = std::uint32_t{1} << 28;
 
 // Leap years: every fourth year before 1582 (the remainder takes the year's sign, so 0 and -4
 // are leap years and -1 is not), the Gregorian rule from 1582 on.
@@ -31,20 +34,26 @@ struct Fields {
     std::uint8_t day;
 };
 
-// The day count of a Gregorian date from October 15, 1582 on, in the computational calendar
-// whose years begin on March 1: y the year that March begins (1583 or later), m its month 3 to
-// 14 (13 and 14 are January and February of y + 1), day as stored. trunc(365.25 y) is
-// 1461 y / 4, and trunc(30.6001 (m + 1)) is (979 m + 985) / 32: Neri and Schneider's month term
-// plus 122.
+// ---- Month, day and year to the day count.
+//
+// The definition: trunc(365.25 y) + trunc(30.6001 (m + 1)) + day + g + 1720994, with January and
+// February counted as months 13 and 14 of the year before and g the Gregorian correction
+// 2 - a + a / 4 (a = y / 100) from October 15, 1582 on.
+inline constexpr std::int32_t kDefinitionOffset = 1720994;
+
+// The count of a Gregorian date from October 15, 1582 on, in the computational calendar whose
+// years begin on March 1: y the year that March begins (1583 or later), m its month 3 to 14 (13
+// and 14 are January and February of y + 1), day as stored. trunc(365.25 y) is 1461 y / 4;
+// trunc(30.6001 (m + 1)) is (979 m + 985) / 32, Neri and Schneider's month term plus 122, for
+// m in [3, 14]; the 2 of g joins the definition's offset.
 constexpr std::uint32_t march_year_to_count(std::uint32_t y, std::uint32_t m,
                                             std::uint32_t day) noexcept {
+    constexpr std::uint32_t kGregorianOffset = kDefinitionOffset + 2;  // 1720996
     const std::uint32_t a = y / 100;
-    return 1461 * y / 4 - a + a / 4 + ((979 * m + 985) >> 5) + day + 1720996;
+    return 1461 * y / 4 - a + a / 4 + ((979 * m + 985) >> 5) + day + kGregorianOffset;
 }
 
-// Month, day and year to the day count. Exact integer form of
-//   trunc(365.25 y) + trunc(30.6001 (m + 1)) + day + g + 1720994
-// with January and February counted as months 13 and 14 of the year before.
+// Month, day and year to the day count: the exact integer form of the definition.
 constexpr std::uint32_t mdy_to_count(int month, int day, int year) noexcept {
     std::int32_t y = year;   // [-32768, 32767]
     if (y < 0) ++y;          // no year 0: -1 is astronomical year 0
@@ -67,34 +76,43 @@ constexpr std::uint32_t mdy_to_count(int month, int day, int year) noexcept {
         g = 2 - static_cast<std::int32_t>(a - a / 4);
     }
     // 365.25 y truncates toward zero like y / 4 does.
-    const std::int32_t j = 365 * y + y / 4 + static_cast<std::int32_t>(months) + day + g + 1720994;
-    return static_cast<std::uint32_t>(j);  // a year below -4712 counts to below 0 and wraps
+    const std::int32_t count =
+        365 * y + y / 4 + static_cast<std::int32_t>(months) + day + g + kDefinitionOffset;
+    return static_cast<std::uint32_t>(count);  // a year below -4712 counts to below 0 and wraps
 }
 
-// Weekday of a count, 1 = Sunday; count 0 is a Tuesday.
-constexpr std::uint8_t count_to_wday(std::uint32_t julian) noexcept {
-    const std::uint32_t x = julian + 2u;
-    if (julian < (std::uint32_t{1} << 30)) {
-        // 7 * 0x24924925 is 2^32 + 3, so the quotient is exact for every x below 2^32 / 3.
+// ---- The weekday.
+
+// Weekday of a count, 1 = Sunday; count 0 is a Tuesday. The quotient by 7 is one multiply:
+// 7 * 0x24924925 is 2^32 + 3, so it is exact for every x below 2^32 / 3. The compiler's own
+// x % 7u needs a fix-up for the full 32 bits and costs the conversion benchmark about a tenth.
+constexpr std::uint8_t count_to_wday(std::uint32_t count) noexcept {
+    const std::uint32_t x = count + 2u;  // wraps: the definition adds modulo 2^32
+    if (count < kFastCountLimit) {
         const auto q = static_cast<std::uint32_t>((std::uint64_t{x} * 0x24924925u) >> 32);
         return static_cast<std::uint8_t>(x - 7 * q + 1);
     }
     return static_cast<std::uint8_t>(x % 7u + 1u);
 }
 
-// Day count to month, day and year for any 32-bit count: the exact integer form of the
-// astronomical algorithm, with its real divisions by 36524.25, 365.25 and 30.6001 made rational.
-constexpr Fields count_to_mdy_wide(std::uint32_t julian) noexcept {
-    const std::int32_t j1 = static_cast<std::int32_t>(julian + 1u);
+// ---- The day count to month, day and year.
+
+// For any 32-bit count: the exact integer form of the definition, the astronomical algorithm,
+// with its real divisions by 36524.25, 365.25 and 30.6001 made rational. j1 is the astronomical
+// Julian day number.
+constexpr Fields count_to_mdy_wide(std::uint32_t count) noexcept {
+    const std::int32_t j1 = static_cast<std::int32_t>(count + 1u);
     std::int32_t j2 = j1;
-    if (j1 >= 2299161) {
+    if (j1 >= static_cast<std::int32_t>(kReformDay + 1)) {
         // trunc((j1 - 1867216.25) / 36524.25), numerator positive here
         const std::int64_t alpha = (4 * static_cast<std::int64_t>(j1) - 7468865) / 146097;
         // In 64 bits: j1 + 1 alone overflows an int at j1 = 2^31 - 1.
         j2 = wrap32(static_cast<std::int64_t>(j1) + 1 + alpha - alpha / 4);
     }
-    // Days up to December 31, 1 B.C.E. shift by a year so that they come out with negative years.
-    const std::int32_t b = wrap32(static_cast<std::int64_t>(j2) + (j2 > 1721423 ? 1524 : 1158));
+    // Days up to December 31, 1 B.C.E. shift by a year so that they come out with negative years:
+    // 1158 is 366 days fewer than 1524.
+    const bool bce = j2 <= static_cast<std::int32_t>(kLastDayBCE + 1);
+    const std::int32_t b = wrap32(static_cast<std::int64_t>(j2) + (bce ? 1158 : 1524));
     // trunc((b - 122.1) / 365.25): never within 2/7305 of an integer, so exact as a ratio.
     const std::int64_t c = (20 * static_cast<std::int64_t>(b) - 2442) / 7305;
     const std::int64_t d = 365 * c + c / 4;  // trunc(365.25 c)
@@ -107,41 +125,102 @@ constexpr Fields count_to_mdy_wide(std::uint32_t julian) noexcept {
     return f;
 }
 
-// Counts below this take the fast path of count_to_mdy: every real day, and far beyond.
-inline constexpr std::uint32_t kFastCountLimit = std::uint32_t{1} << 30;
+// Below kFastCountLimit, count_to_mdy counts days backwards from a shift day, February 29 of a
+// year divisible by 400 and later than every fast count, after Ben Joffe's 2025 algorithm. In
+// that reverse count, years of the computational calendar that ends each year with February lose
+// their leap day at the start, so one rule serves all four years of a cycle; Gregorian days are
+// first mapped onto a Julian-style count (every fourth year a leap year) by adding back the leap
+// day of every century year that lacks one, and the Julian days of the count need no such map.
+// Every constant is proved by the exhaustive equivalence sweep over all 2^32 counts.
+namespace reverse {
 
-// Day count to month, day and year. Below kFastCountLimit the same results come from unsigned
-// 32-bit steps (Neri and Schneider's Euclidean affine forms): a day of a computational calendar
-// whose years begin on March 1, so that February, with the leap day, ends the year. Gregorian
-// days count from March 1 of year 0 and take the 400-year cycle apart first; Julian days count
-// from March 1 of astronomical year -4716 (1179 cycles of 1461 days before year 0), with the
-// days up to December 31, 1 B.C.E. moved a year on, as the general form moves them.
-constexpr Fields count_to_mdy(std::uint32_t julian) noexcept {
-    if (julian >= kFastCountLimit) return count_to_mdy_wide(julian);
-    std::uint32_t n2;   // 4 * (day of the 4-year cycle) + 3
-    std::int32_t base;  // the year that cycle 0 starts
-    if (julian >= kReformDay) {
-        const std::uint32_t n1 = 4 * (julian - 1721119u) + 3;  // below 2^32 for julian < 2^30
-        const std::uint32_t century = n1 / 146097;
-        n2 = (n1 % 146097) | 3;
-        base = static_cast<std::int32_t>(100 * century);
+// The shift day: February 29, 734800, the first year divisible by 400 whose February 29 comes
+// after every fast count; 734799 is the computational year (March 1 to February) it ends.
+inline constexpr std::uint32_t kShiftYear = 734800;
+inline constexpr std::uint32_t kLastYear = kShiftYear - 1;
+// March 1 of astronomical year 0 in each calendar: Gregorian 1721119, Julian 1721117 (JDN - 1).
+inline constexpr std::uint32_t kGregorianMarch1Year0 = 1721119;
+inline constexpr std::uint32_t kJulianMarch1Year0 = 1721117;
+// The counts of the shift day: whole 400-year (146097-day) and 4-year (1461-day) cycles from
+// March 1 of year 0, less one day.
+inline constexpr std::uint32_t kGregorianShift =
+    kGregorianMarch1Year0 + 146097 * (kShiftYear / 400) - 1;  // 270101307
+inline constexpr std::uint32_t kJulianShift =
+    kJulianMarch1Year0 + 1461 * (kShiftYear / 4) - 1;  // 270106816
+static_assert(kGregorianShift >= kFastCountLimit, "every fast count lies before the shift day");
+// The days up to December 31, 1 B.C.E. are read a leap year (366 days) earlier, which gives them
+// the count's own negative years.
+inline constexpr std::uint32_t kBceShift = kJulianShift + 366;
+
+// Centuries in the reverse count: floor(4 rev / 146097), as (rev * kCenturyScale) >> 51. The
+// first reverse century holds the 400-year leap day and is 36525 days long, the other three
+// 36524, so the quotient steps exactly between March 1 and February 28 of each century year. The
+// scale is ceil(2^53 / 146097), whose excess never reaches a step for rev below 2^28.
+inline constexpr std::uint32_t kCenturyShift = 51;
+inline constexpr std::uint64_t kCenturyScale =
+    ((std::uint64_t{4} << kCenturyShift) + 146096) / 146097;  // 61652184883
+
+// Years in the Julian-style count: 4 jul / 1461 as (jul * kYearScale) >> 44, with the fraction
+// of the year (in units of 2^-44 of it) left in the low 44 bits. The scale is ceil(2^46 / 1461):
+// up to kBceShift the product stays below 2^64 and its excess below a fiftieth of a day.
+inline constexpr std::uint32_t kYearShift = 44;
+inline constexpr std::uint64_t kYearScale =
+    ((std::uint64_t{4} << kYearShift) + 1460) / 1461;  // 48164780410
+static_assert(kBceShift <= ~std::uint64_t{0} / kYearScale, "jul * kYearScale fits in 64 bits");
+
+// Month and day in one number n: month << 16 plus 2142 per day of the month, 2142 being close to
+// 2^16 / 30.6, the mean month of March to February. The fraction of the year becomes the day
+// position without a day-of-year step: ypt = (fraction * kPositionScale) >> 44 is 2142 / 4 per
+// quarter day of the Julian-style year, kPositionScale = round(1461 * 2142 / 4).
+inline constexpr std::uint32_t kDayStep = 2142;
+inline constexpr std::uint64_t kPositionScale = (1461 * kDayStep + 2) / 4;  // 782366
+// The fraction counts in quarter days, and the years of a 4-year cycle begin 0, 1, 2 and 3
+// quarters into a day (the leap year first, in reverse), so the year's place in the cycle,
+// years & 3, takes those quarters back: 512 a quarter, near enough to 2142 / 4.
+inline constexpr std::uint32_t kQuarterShift = 9;
+// March 1 lands kMarch1Residue into month 3; every value from 831 to 1112 keeps each day of
+// each month in its place through every year of a cycle with the steps above.
+inline constexpr std::uint32_t kMarch1Residue = 972;
+inline constexpr std::uint32_t kMonthDayBase =
+    (3u << 16) + 365 * kDayStep + kMarch1Residue;  // 979410, at ypt 0 (February 29)
+// Positions below this are January and February, which belong to the next calendar year: the
+// highest January 1 has ypt 126389 and the lowest December 31 ypt 126913.
+inline constexpr std::uint32_t kJanuaryFebruary = 126646;
+// (x * kDayInverse) >> 32 is x / 2142 for every 16-bit x: ceil(2^32 / 2142).
+inline constexpr std::uint64_t kDayInverse = ((std::uint64_t{1} << 32) + kDayStep - 1) / kDayStep;
+
+}  // namespace reverse
+
+// Day count to month, day and year: for counts below kFastCountLimit the reverse count above,
+// four multiplications, and the definition's exact integer form beyond.
+constexpr Fields count_to_mdy(std::uint32_t count) noexcept {
+    using namespace reverse;
+    std::uint64_t jul;  // days back from the shift day, in a calendar of 4-year leap cycles
+    if (count - kReformDay < kFastCountLimit - kReformDay) [[likely]] {
+        const std::uint64_t rev = kGregorianShift - count;  // [1665852, 267802147]
+        const std::uint64_t centuries = (rev * kCenturyScale) >> kCenturyShift;  // [45, 7332]
+        // A day for each century year without February 29; every fourth has its own.
+        jul = rev + centuries - centuries / 4;
+    } else if (count < kReformDay) {
+        jul = (count <= kLastDayBCE ? kBceShift : kJulianShift) - count;
     } else {
-        n2 = 4 * (julian + (julian <= static_cast<std::uint32_t>(kLastDayBCE) ? 1036u : 1402u)) + 3;
-        base = -4716;
+        return count_to_mdy_wide(count);
     }
-    // 2939745 / 2^32 is 1 / 1461 closely enough that the high half is the year of the cycle and
-    // the low half keeps the day of that year.
-    const std::uint64_t p2 = std::uint64_t{2939745} * n2;
-    const auto year_of_cycle = static_cast<std::uint32_t>(p2 >> 32);
-    const std::uint32_t day_of_year = static_cast<std::uint32_t>(p2) / 2939745 / 4;  // [0, 365]
-    const std::uint32_t n3 = 2141 * day_of_year + 197913;
-    const std::uint32_t month = n3 >> 16;                // [3, 14]
-    const std::uint32_t day = (n3 & 0xFFFF) / 2141 + 1;  // [1, 31]
-    const std::uint32_t next_year = day_of_year >= 306;  // January and February
+    const std::uint64_t product = jul * kYearScale;
+    const auto years = static_cast<std::uint32_t>(product >> kYearShift);  // back from kLastYear
+    const std::uint64_t fraction = product & ((std::uint64_t{1} << kYearShift) - 1);
+    const auto ypt = static_cast<std::uint32_t>((fraction * kPositionScale) >> kYearShift);
+    const std::uint32_t base = kMonthDayBase - ((years & 3) << kQuarterShift);
+    std::uint32_t n = base - ypt;  // month << 16 | 2142 * (day - 1) + [0, 2142)
+    std::uint32_t year = kLastYear - years;
+    if (ypt < kJanuaryFebruary) [[unlikely]] {
+        n -= 12u << 16;
+        ++year;
+    }
     Fields f{};
-    f.year = wrap16(base + static_cast<std::int32_t>(year_of_cycle + next_year));
-    f.month = low8(next_year ? month - 12 : month);
-    f.day = low8(day);
+    f.year = wrap16(year);  // wraps past 32767, as the definition's 16-bit year does
+    f.month = low8(n >> 16);
+    f.day = low8(((std::uint64_t{n & 0xFFFF} * kDayInverse) >> 32) + 1);
     return f;
 }
 

@@ -1,0 +1,138 @@
+// The format-spec grammar that <datelib/fmt.h> and <datelib/format.h> share: one parser and one
+// writer, so that fmt::format and std::format read the same specs and write the same texts.
+// Not part of the library's interface; it may change in any release.
+#ifndef DATELIB_DETAIL_TEXT_SPEC_H
+#define DATELIB_DETAIL_TEXT_SPEC_H
+
+#include <cstddef>
+
+#include <datelib/date.h>
+
+namespace datelib::detail {
+
+// [[fill]align][width][type], as for strings, with the types of a date:
+//   i (or none) ISO 8601 "1991-07-13"
+//   M "7/13/1991"                 m "7/13/91"    (MDY; lower case suppresses the century)
+//   D "Saturday"                  d "Sat"        (DAY; lower case abbreviates)
+//   N "July"                      n "Jul"        (MONTH)
+//   F "Saturday, July 13, 1991"   f "Sat, Jul 13, 1991"  (FULL)
+//   E "13 July 1991"              e "13 Jul 1991"        (EUROPEAN)
+struct TextSpec {
+    char fill[4] = {' ', 0, 0, 0};  // one UTF-8 code point
+    unsigned char fillSize = 1;
+    char align = '<';  // text aligns left by default, as strings do
+    std::size_t width = 0;
+    char type = 'i';
+};
+
+// Why a spec was refused; nullptr when it was not.
+using SpecError = const char*;
+
+constexpr bool isAlign(char c) noexcept { return c == '<' || c == '>' || c == '^'; }
+
+constexpr bool isDateType(char c) noexcept {
+    switch (c) {
+        case 'i':
+        case 'M':
+        case 'm':
+        case 'D':
+        case 'd':
+        case 'N':
+        case 'n':
+        case 'F':
+        case 'f':
+        case 'E':
+        case 'e':
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Reads a spec from `it` up to the closing '}' (or the end), leaves `it` on it and fills `spec`.
+template <typename It>
+constexpr SpecError parseTextSpec(It& it, It end, TextSpec& spec) noexcept {
+    if (it == end || *it == '}') return nullptr;
+    // A fill is one code point: its lead byte gives its length.
+    const auto lead = static_cast<unsigned char>(*it);
+    const unsigned n = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xE  ? 3
+                       : (lead >> 3) == 0x1E ? 4
+                                             : 0;
+    if (n == 0) return "invalid fill character in a date's format spec";
+    It next = it;
+    unsigned got = 0;
+    while (got < n && next != end) {
+        ++next;
+        ++got;
+    }
+    if (got == n && next != end && isAlign(*next)) {
+        if (n == 1 && (*it == '{' || *it == '}')) return "invalid fill character '{' or '}'";
+        spec.fillSize = static_cast<unsigned char>(n);
+        for (unsigned i = 0; i < n; ++i, ++it) spec.fill[i] = *it;
+        spec.align = *it++;
+    } else if (isAlign(*it)) {
+        spec.align = *it++;
+    }
+    if (it != end && *it >= '0' && *it <= '9') {
+        if (*it == '0') return "a date's width has no leading zero (zero fill is for numbers)";
+        std::size_t w = 0;
+        while (it != end && *it >= '0' && *it <= '9') {
+            w = w * 10 + static_cast<std::size_t>(*it++ - '0');
+            if (w > 100000) return "a date's width is too big";
+        }
+        spec.width = w;
+    }
+    if (it != end && isDateType(*it)) spec.type = *it++;
+    if (it != end && *it != '}')
+        return "invalid format spec for a date: [[fill]align][width][i|M|m|D|d|N|n|F|f|E|e]";
+    return nullptr;
+}
+
+// The text of `d` for a type of the grammar, into TEXT_CAPACITY bytes; returns its length.
+inline std::size_t textOf(const Date& d, char type, char* buf) noexcept {
+    switch (type) {
+        case 'M':
+            return d.formatTo(buf, TEXT_CAPACITY, MDY, 0);
+        case 'm':
+            return d.formatTo(buf, TEXT_CAPACITY, MDY, SUPPRESS_CENTURY);
+        case 'D':
+            return d.formatTo(buf, TEXT_CAPACITY, DAY, 0);
+        case 'd':
+            return d.formatTo(buf, TEXT_CAPACITY, DAY, ABBREVIATE);
+        case 'N':
+            return d.formatTo(buf, TEXT_CAPACITY, MONTH, 0);
+        case 'n':
+            return d.formatTo(buf, TEXT_CAPACITY, MONTH, ABBREVIATE);
+        case 'F':
+            return d.formatTo(buf, TEXT_CAPACITY, FULL, 0);
+        case 'f':
+            return d.formatTo(buf, TEXT_CAPACITY, FULL, ABBREVIATE);
+        case 'E':
+            return d.formatTo(buf, TEXT_CAPACITY, EUROPEAN, 0);
+        case 'e':
+            return d.formatTo(buf, TEXT_CAPACITY, EUROPEAN, ABBREVIATE);
+        default:
+            return d.isoTo(buf, TEXT_CAPACITY);
+    }
+}
+
+// Writes the text of `d` with its fill to `out`; every text is ASCII, so a byte is a column.
+template <typename Out>
+Out writeText(const Date& d, const TextSpec& spec, Out out) {
+    char buf[TEXT_CAPACITY];
+    const std::size_t n = textOf(d, spec.type, buf);
+    const std::size_t pad = spec.width > n ? spec.width - n : 0;
+    const std::size_t before = spec.align == '>' ? pad : spec.align == '^' ? pad / 2 : 0;
+    for (std::size_t i = 0; i < before; ++i)
+        for (unsigned k = 0; k < spec.fillSize; ++k) *out++ = spec.fill[k];
+    for (std::size_t i = 0; i < n; ++i) *out++ = buf[i];
+    for (std::size_t i = before; i < pad; ++i)
+        for (unsigned k = 0; k < spec.fillSize; ++k) *out++ = spec.fill[k];
+    return out;
+}
+
+}  // namespace datelib::detail
+
+#endif  // DATELIB_DETAIL_TEXT_SPEC_H

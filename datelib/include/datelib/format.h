@@ -1,0 +1,49 @@
+// std::formatter for datelib::Date, where the standard library has <format>: the same specs and
+// texts as <datelib/fmt.h>.
+//
+//   std::format("{}", Date(7, 13, 1991))     -> "1991-07-13"
+//   std::format("{:^13n}", Date(7, 13, 1991)) -> "     Jul     "
+//
+// Spec: [[fill]align][width][type]; types i (or none) ISO 8601, M/m MDY, D/d weekday, N/n month,
+// F/f FULL, E/e EUROPEAN, upper case in full and lower case short (see <datelib/fmt.h>). No
+// class-wide state is read or written. DATELIB_HAS_STD_FORMAT is 1 where the formatter exists:
+// with __cpp_lib_format, and with libc++ 16 given -fexperimental-library, whose <format> is
+// complete enough but does not yet announce itself. It is 0 with libstdc++ 12, which has none.
+#ifndef DATELIB_FORMAT_H
+#define DATELIB_FORMAT_H
+
+#include <datelib/date.h>
+
+#if __has_include(<format>)
+#include <format>
+#endif
+
+#if defined(__cpp_lib_format) || (defined(_LIBCPP_VERSION) && __has_include(<format>) && !defined(_LIBCPP_HAS_NO_INCOMPLETE_FORMAT))
+#define DATELIB_HAS_STD_FORMAT 1
+#else
+#define DATELIB_HAS_STD_FORMAT 0
+#endif
+
+#if DATELIB_HAS_STD_FORMAT
+#include <datelib/detail/text_spec.h>
+
+template <>
+struct std::formatter<datelib::Date, char> {
+    datelib::detail::TextSpec spec;
+
+    constexpr auto parse(std::format_parse_context& ctx) -> decltype(ctx.begin()) {
+        auto it = ctx.begin();
+        if (const datelib::detail::SpecError e =
+                datelib::detail::parseTextSpec(it, ctx.end(), spec))
+            throw std::format_error(e);
+        return it;
+    }
+
+    template <typename FormatContext>
+    auto format(const datelib::Date& d, FormatContext& ctx) const -> decltype(ctx.out()) {
+        return datelib::detail::writeText(d, spec, ctx.out());
+    }
+};
+#endif
+
+#endif  // DATELIB_FORMAT_H
