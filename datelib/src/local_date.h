@@ -7,7 +7,7 @@
 #include <ctime>
 
 #include <datelib/date.h>
-#include "detail.h"
+#include <datelib/detail/calendar.h>
 
 namespace datelib::detail {
 
