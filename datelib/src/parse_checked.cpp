@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include <datelib/date.h>
+#include <datelib/detail/calendar.h>
 #include <datelib/detail/civil.h>
 
-#include "detail.h"
 #include "digits.h"
 #include "names.h"
 

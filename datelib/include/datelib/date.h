@@ -481,7 +481,11 @@ constexpr int Date::DOY() const noexcept {
 constexpr dosdate_t Date::eom() const noexcept {
     // December ends on the 31st of its own year; counting back from January 1 of year + 1
     // would land in the wrong year where year + 1 is 0 (converted like -1) or wraps.
-    if (month == 12) return dosdate_t{31, 12, static_cast<unsigned short>(year), 0};
+    if (month == 12) {
+        dosdate_t last = getDate();
+        last.day = 31;
+        return last;
+    }
     // Month 13 is January of the next year, so the month after any other is simply month + 1.
     Date next(month + 1, 1, year);
     next--;
