@@ -2,6 +2,7 @@
 // Gregorian and national reform calendars. The command line is read here; each subcommand's
 // work is in commands.cpp.
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,7 @@ void addOutputOptions(CLI::App* app, Context& c, bool& abbreviate, bool& noCentu
     app->add_flag("--suppress-century", noCentury, "Two-digit years in the mdy format");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     Writer out(1);
     Problems problems("");
     Context c{out, problems, {}, {}, {}, {}, false, 0, false};
@@ -187,4 +186,16 @@ int main(int argc, char** argv) {
         return kInputFailed;
     }
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Only a failed allocation or a fault of the command-line parser's own set-up gets here.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "datelib: %s\n", e.what());
+        return kInputFailed;
+    }
 }

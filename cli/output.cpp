@@ -47,7 +47,7 @@ std::optional<Target> targetNamed(std::string_view name) {
     if (name == "mjd") return Target{Target::mjd, "mjd", 0, std::nullopt};
     if (name == "doy") return Target{Target::dayOfYear, "doy", 0, std::nullopt};
     if (auto calendar = calendarNamed(name))
-        return Target{Target::calendar, std::string(name), 0, std::move(calendar)};
+        return Target{Target::calendar, std::string(name), 0, calendar};
     return std::nullopt;
 }
 
