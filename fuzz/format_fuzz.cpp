@@ -10,25 +10,21 @@
 
 #include <datelib/date.h>
 
-#include "reference.h"
+#include "check.h"
+#include "probe.h"
+#include "reference_format.h"
 
 namespace {
 
+namespace reference = datelib::reference;
 using datelib::Date;
-
-// Raw access to the fields, so that any combination of them can be written, weekday included.
-struct Probe : Date {
-    Probe(std::uint32_t j, std::int16_t y, std::uint8_t m, std::uint8_t d, std::uint8_t w) {
-        julian = j;
-        year = y;
-        month = m;
-        day = d;
-        wday = w;
-    }
-};
+using datelib::detail::low8;
+using datelib::detail::wrap16;
+using datelib::testing::Probe;
+using datelib::testing::terminatedLength;
 
 void checkText(const char* text, const Date& d, int type, unsigned options) {
-    const std::size_t n = reference::terminatedLength(text);
+    const std::size_t n = terminatedLength(text);
     FUZZ_CHECK(n <= 39);
     const std::string expected =
         reference::format(d.NMonth(), d.Day(), d.NYear4(), d.NDOW(), type, options);
@@ -64,16 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Date::DisplayOptions = startOptions;
     const int result = Date::setOption(option, on);
     unsigned expectedOptions = startOptions;
-    const bool known = (reference::wrap16(option) & 0x06) != 0;
+    const bool known = (wrap16(option) & 0x06) != 0;
     if (known) {
-        const unsigned bits = reference::low8(option);
-        expectedOptions = reference::wrap16(on) != 0 ? (expectedOptions | bits)
-                                                     : (expectedOptions & ~bits & 0xFFu);
+        const unsigned bits = low8(option);
+        expectedOptions =
+            wrap16(on) != 0 ? (expectedOptions | bits) : (expectedOptions & ~bits & 0xFFu);
     }
     FUZZ_CHECK(result == (known ? 1 : 0));
     FUZZ_CHECK(Date::DisplayOptions == expectedOptions);
 
-    const Probe raw(julian, year, month, day, wday);
+    const Probe raw = Probe::raw(julian, year, month, day, wday);  // any fields, weekday too
     const Date fromFields(month, day, year);
     const Date fromCount(static_cast<long>(static_cast<std::int32_t>(julian)));
     const Date made;

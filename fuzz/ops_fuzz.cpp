@@ -10,11 +10,21 @@
 
 #include <datelib/date.h>
 
-#include "reference.h"
+#include "calendar_walk.h"
+#include "check.h"
+#include "reference_calendar.h"
+#include "reference_format.h"
 
 namespace {
 
+namespace reference = datelib::reference;
 using datelib::Date;
+using datelib::detail::low8;
+using datelib::detail::wrap16;
+using datelib::detail::wrap32;
+using datelib::testing::kWalkLastCount;
+using datelib::testing::walkHasDay;
+using datelib::testing::walkMonthLength;
 
 datelib::dosdate_t fixedToday() noexcept { return datelib::dosdate_t{29, 2, 1996, 4}; }
 
@@ -29,17 +39,17 @@ bool isDefault(const Date& d) {
 }
 
 void checkWeekday(const Date& d) {
-    FUZZ_CHECK(isDefault(d) || d.NDOW() == reference::weekday(countOf(d)));
+    FUZZ_CHECK(isDefault(d) || d.NDOW() == reference::julian_to_wday(countOf(d)));
 }
 
 // Made from the count `julian`: the fields are that count's; inside the calendar a real day whose
 // own count is `julian` again.
 void checkFromCount(const Date& d, std::uint32_t julian) {
     FUZZ_CHECK(countOf(d) == julian);
-    const reference::Fields f = reference::fields(julian);
+    const reference::Fields f = reference::julian_to_mdy(julian);
     FUZZ_CHECK(d.NMonth() == f.month && d.Day() == f.day && d.NYear4() == f.year);
-    if (julian <= reference::kLastCount) {
-        FUZZ_CHECK(reference::realDay(d.NMonth(), d.Day(), d.NYear4()));
+    if (julian <= kWalkLastCount) {
+        FUZZ_CHECK(walkHasDay(d.NMonth(), d.Day(), d.NYear4()));
         FUZZ_CHECK(Date(d.NMonth(), d.Day(), d.NYear4()).julDate() == d.julDate());
     }
     checkWeekday(d);
@@ -48,7 +58,7 @@ void checkFromCount(const Date& d, std::uint32_t julian) {
 // Made from fields: stored unchanged, and the count is theirs.
 void checkFromFields(const Date& d, int month, int day, int year) {
     FUZZ_CHECK(d.NMonth() == month && d.Day() == day && d.NYear4() == year);
-    FUZZ_CHECK(countOf(d) == reference::count(month, day, year));
+    FUZZ_CHECK(countOf(d) == reference::mdy_to_julian_wrapped(month, day, year));
     FUZZ_CHECK(Date(month, day, year).julDate() == d.julDate());
     checkWeekday(d);
 }
@@ -60,7 +70,7 @@ void checkCompare(const Date& a, const Date& b) {
     FUZZ_CHECK((a >= b) == (ja >= jb) && (a == b) == (ja == jb) && (a != b) == (ja != jb));
     const long ab = a - b;
     const long ba = b - a;
-    FUZZ_CHECK(ab == reference::wrap32(static_cast<long long>(ja) - jb));
+    FUZZ_CHECK(ab == wrap32(static_cast<long long>(ja) - jb));
     FUZZ_CHECK(static_cast<std::uint32_t>(ab) + static_cast<std::uint32_t>(ba) == 0u);
     const long long exact = static_cast<long long>(ja) - jb;
     if (exact > -2147483648LL && exact < 2147483648LL) {
@@ -87,17 +97,18 @@ void checkQueries(Date& d) {
     checkFromFields(boy, 1, 1, year);
     checkFromFields(eoy, 12, 31, year);
     // A real day whose count is its own: not a wrapped count that only looks like one.
-    if (!reference::realDay(month, day, year) || year < -4712 || year == 0 ||
-        countOf(d) != reference::count(month, day, year))
+    if (!walkHasDay(month, day, year) || year < -4712 || year == 0 ||
+        countOf(d) != reference::mdy_to_julian_wrapped(month, day, year))
         return;
-    const std::uint32_t jan1 = reference::count(1, 1, year);
+    const std::uint32_t jan1 = reference::mdy_to_julian_wrapped(1, 1, year);
     FUZZ_CHECK(doy == static_cast<int>(countOf(d) - jan1 + 1));
     FUZZ_CHECK(doy >= 1 && doy <= 366);
     FUZZ_CHECK(woy == doy / 7 + 1);
-    FUZZ_CHECK(first == reference::weekday(reference::count(month, 1, year)));
+    FUZZ_CHECK(first ==
+               reference::julian_to_wday(reference::mdy_to_julian_wrapped(month, 1, year)));
     FUZZ_CHECK(wom >= 1 && wom <= 6);
     if (!(month == 10 && year == 1582)) FUZZ_CHECK(wom == (day - 1 + first - 1) / 7 + 1);
-    const int length = reference::monthLength(month, year);
+    const int length = walkMonthLength(month, year);
     FUZZ_CHECK(eom.NMonth() == month && eom.Day() == length && eom.NYear4() == year);
     FUZZ_CHECK(last.month == month && last.day == length &&
                last.year == static_cast<std::uint16_t>(year));
@@ -113,7 +124,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
-    Date a(static_cast<long>(in.ConsumeIntegralInRange<std::int32_t>(0, reference::kLastCount)));
+    Date a(static_cast<long>(in.ConsumeIntegralInRange<std::int32_t>(0, kWalkLastCount)));
     Date b(in.ConsumeIntegral<std::uint8_t>(), in.ConsumeIntegral<std::uint8_t>(),
            in.ConsumeIntegral<std::int16_t>());
     for (int steps = 0; steps < 64 && in.remaining_bytes() > 0; ++steps) {
@@ -152,16 +163,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 4: {
                 const int n = in.ConsumeIntegral<int>();
                 const Date r = a + n;  // an int step is 16 bits
-                checkFromCount(r, j + static_cast<std::uint32_t>(
-                                          static_cast<std::int32_t>(reference::wrap16(n))));
+                checkFromCount(
+                    r, j + static_cast<std::uint32_t>(static_cast<std::int32_t>(wrap16(n))));
                 a = r;
                 break;
             }
             case 5: {
                 const int n = in.ConsumeIntegral<int>();
                 const Date r = a - n;
-                checkFromCount(r, j - static_cast<std::uint32_t>(
-                                          static_cast<std::int32_t>(reference::wrap16(n))));
+                checkFromCount(
+                    r, j - static_cast<std::uint32_t>(static_cast<std::int32_t>(wrap16(n))));
                 a = r;
                 break;
             }
@@ -192,25 +203,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 10: {
                 const int n = in.ConsumeIntegral<int>();
                 FUZZ_CHECK(&a.AddWeeks(n) == &a);
-                checkFromCount(a, j + static_cast<std::uint32_t>(
-                                          7 * static_cast<std::int32_t>(reference::wrap16(n))));
+                checkFromCount(
+                    a, j + static_cast<std::uint32_t>(7 * static_cast<std::int32_t>(wrap16(n))));
                 break;
             }
             case 11: {
                 const int n = in.ConsumeIntegral<int>();
-                const long long months =
-                    12LL * before.NYear4() + (before.NMonth() - 1) + reference::wrap16(n);
+                const long long months = 12LL * before.NYear4() + (before.NMonth() - 1) + wrap16(n);
                 const long long year = months >= 0 ? months / 12 : -((-months + 11) / 12);
                 FUZZ_CHECK(&a.AddMonths(n) == &a);
                 checkFromFields(a, static_cast<int>(months - 12 * year) + 1, before.Day(),
-                                reference::wrap16(year));
+                                wrap16(year));
                 break;
             }
             case 12: {
                 const int n = in.ConsumeIntegral<int>();
                 FUZZ_CHECK(&a.AddYears(n) == &a);
                 checkFromFields(a, before.NMonth(), before.Day(),
-                                reference::wrap16(before.NYear4() + reference::wrap16(n)));
+                                wrap16(before.NYear4() + wrap16(n)));
                 break;
             }
             case 13: {
@@ -218,12 +228,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const int d = in.ConsumeIntegral<int>();
                 const int y = in.ConsumeIntegral<int>();
                 FUZZ_CHECK(&a.Set(m, d, y) == &a);
-                const int month = reference::low8(m);
-                const int y16 = reference::wrap16(y);
+                const int month = low8(m);
+                const int y16 = wrap16(y);
                 const int year = y16 > 9999 ? 0 : y16;
-                const int limit = reference::monthLength(month, year);
-                const int d16 = reference::wrap16(d);
-                checkFromFields(a, month, reference::low8(d16 > limit ? limit : d16), year);
+                const int limit = walkMonthLength(month, year);
+                const int d16 = wrap16(d);
+                checkFromFields(a, month, low8(d16 > limit ? limit : d16), year);
                 break;
             }
             case 14: {
@@ -241,7 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const int d = in.ConsumeIntegral<int>();
                 const int y = in.ConsumeIntegral<int>();
                 a = Date(m, d, y);
-                checkFromFields(a, reference::low8(m), reference::low8(d), reference::wrap16(y));
+                checkFromFields(a, low8(m), low8(d), wrap16(y));
                 break;
             }
             case 17: {
@@ -282,7 +292,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             case 23:
                 // A real day reads back from its FULL text.
-                if (reference::realDay(a.NMonth(), a.Day(), a.NYear4()) && a.NDOW() != 0) {
+                if (walkHasDay(a.NMonth(), a.Day(), a.NYear4()) && a.NDOW() != 0) {
                     const Date r(a.formatDate(datelib::FULL));
                     checkFromFields(r, a.NMonth(), a.Day(), a.NYear4());
                 }

@@ -10,11 +10,19 @@
 
 #include <datelib/date.h>
 
-#include "reference.h"
+#include "calendar_walk.h"
+#include "check.h"
+#include "reference_calendar.h"
+#include "reference_format.h"
 
 namespace {
 
+namespace reference = datelib::reference;
 using datelib::Date;
+using datelib::detail::low8;
+using datelib::detail::wrap16;
+using datelib::testing::terminatedLength;
+using datelib::testing::walkHasDay;
 
 // Today is fixed, and a real day, so that the word for today keeps the same invariants.
 datelib::dosdate_t fixedToday() noexcept { return datelib::dosdate_t{13, 7, 1991, 6}; }
@@ -52,7 +60,7 @@ int number(const char* token) {
     std::uint32_t v = 0;
     while (*p >= '0' && *p <= '9') v = v * 10 + static_cast<std::uint32_t>(*p++ - '0');
     if (minus) v = 0 - v;
-    return reference::wrap16(v);
+    return wrap16(v);
 }
 
 bool sameFolded(const char* a, const char* b, std::size_t n) {
@@ -65,7 +73,7 @@ bool sameFolded(const char* a, const char* b, std::size_t n) {
 reference::Fields readPlainly(const std::string& text) {
     if (text.size() == 5 && sameFolded(text.c_str(), "TODAY", 5)) {
         const datelib::dosdate_t t = fixedToday();
-        return {t.month, t.day, static_cast<std::int16_t>(t.year)};
+        return {static_cast<std::int16_t>(t.year), t.month, t.day};
     }
     Cutter cut(text);
     const auto n = text.size();
@@ -81,10 +89,10 @@ reference::Fields readPlainly(const std::string& text) {
             for (int m = 0; m < 12 && month == 0; ++m)
                 if (sameFolded(word, reference::kMonths[m], 3)) month = m + 1;
         named = month != 0;
-        day = reference::low8(number(cut.next(",")));
+        day = low8(number(cut.next(",")));
         year = number(cut.next(" "));
     } else if (n == 20 || (n == 13 && letter(static_cast<unsigned char>(text[5])))) {
-        day = reference::low8(number(cut.next(" ")));
+        day = low8(number(cut.next(" ")));
         const char* name = cut.next(" ");
         if (name != nullptr)
             for (int m = 0; m < 12 && month == 0; ++m)
@@ -94,13 +102,13 @@ reference::Fields readPlainly(const std::string& text) {
         named = month != 0;
         year = number(cut.next(" "));
     } else {
-        month = reference::low8(number(cut.next("/-")));
-        day = reference::low8(number(cut.next("/-")));
+        month = low8(number(cut.next("/-")));
+        day = low8(number(cut.next("/-")));
         year = number(cut.next(" "));
     }
-    if (cut.next(".") != nullptr) year = reference::wrap16(-year);
-    if (!named || !reference::realDay(month, day, year)) return {0, 0, 0};
-    return {month, day, year};
+    if (cut.next(".") != nullptr) year = wrap16(-year);
+    if (!named || !walkHasDay(month, day, year)) return {0, 0, 0};
+    return {wrap16(year), low8(month), low8(day)};
 }
 
 void checkFormats(const Date& d) {
@@ -109,7 +117,7 @@ void checkFormats(const Date& d) {
         Date::DisplayOptions = static_cast<std::uint8_t>(options);
         for (int code : kCodes) {
             const char* text = d.formatDate(code);
-            const std::size_t n = reference::terminatedLength(text);
+            const std::size_t n = terminatedLength(text);
             FUZZ_CHECK(n <= 39);
             FUZZ_CHECK(reference::format(d.NMonth(), d.Day(), d.NYear4(), d.NDOW(), code,
                                          options) == text);
@@ -135,11 +143,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int month = d.NMonth();
     const int day = d.Day();
     const int year = d.NYear4();
-    FUZZ_CHECK((month == 0 && day == 0 && year == 0) || reference::realDay(month, day, year));
+    FUZZ_CHECK((month == 0 && day == 0 && year == 0) || walkHasDay(month, day, year));
     const Date fields(month, day, year);
     FUZZ_CHECK(d.julDate() == fields.julDate());
     FUZZ_CHECK(d.NDOW() == fields.NDOW());
-    FUZZ_CHECK(static_cast<std::uint32_t>(d.julDate()) == reference::count(month, day, year));
+    FUZZ_CHECK(static_cast<std::uint32_t>(d.julDate()) ==
+               reference::mdy_to_julian_wrapped(month, day, year));
 
     const reference::Fields plain = readPlainly(text);
     FUZZ_CHECK(month == plain.month);

@@ -8,6 +8,7 @@
 
 #include "calendar_walk.h"
 #include "expect_fields.h"
+#include "probe.h"
 #include "today_fixture.h"
 
 namespace {
@@ -16,15 +17,7 @@ using datelib::Date;
 using datelib::dosdate_t;
 using datelib::testing::CivilDay;
 using datelib::testing::expectFields;
-
-// Reaches the protected fields, to plant a count or weekday that disagrees with the fields.
-struct Probe : Date {
-    using Date::Date;
-    void plant(std::uint32_t j, std::uint8_t w) {
-        julian = j;
-        wday = w;
-    }
-};
+using datelib::testing::Probe;
 
 struct MdyRow {
     int month, day, year;
@@ -282,8 +275,8 @@ TEST(Calendar, DefaultDateAndItsCopy) {
 
 // The copy constructor reads only month, day and year; assignment copies all five fields.
 TEST(Calendar, CopyRecountsWhileAssignmentCopiesAll) {
-    Probe planted(7, 13, 1991);
-    planted.plant(5, 1);
+    // 7/13/1991 with a count and a weekday that disagree with its fields.
+    const Probe planted = Probe::raw(5, 1991, 7, 13, 1);
 
     const Date copy(planted);
     expectFields(copy, 7, 13, 1991);

@@ -11,16 +11,15 @@
 
 #include <datelib/date.h>
 
+#include "calendar_walk.h"
+#include "probe.h"
 #include "reference_calendar.h"
 #include "reference_format.h"
 #include "today_fixture.h"
 
 namespace {
 
-struct Probe : datelib::Date {
-    using Date::Date;
-    std::uint32_t count() const noexcept { return julian; }
-};
+using datelib::testing::Probe;
 
 // Counts where a rule changes hands, with some days on either side: the epoch, 1 B.C.E. to 1
 // C.E., the reform, the end of the record's range, the end of the fast paths (2^28) and the day
@@ -86,15 +85,6 @@ TEST(Equivalence, FieldsCountAsDefinedOnASample) {
     EXPECT_EQ(failures, 0);
 }
 
-// The reader's validation, from the calendar's rules: Julian leap years before 1582 (-4 and 0
-// leap), Gregorian from 1582.
-int daysIn(int month, int year) {
-    constexpr int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap =
-        year < 1582 ? year % 4 == 0 : (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return lengths[month - 1] + (month == 2 && leap ? 1 : 0);
-}
-
 // The count of 0/0/0, which every text that names no valid date gets.
 constexpr long kInvalidCount = 1721026;
 
@@ -147,8 +137,8 @@ TEST(Equivalence, PlainNumericTextsReadAsTheirTokenizedForm) {
                     const int month = std::stoi(m);
                     const int day = std::stoi(d);
                     const auto year = static_cast<std::int16_t>(std::stoull(y));
-                    const bool valid =
-                        month >= 1 && month <= 12 && day >= 1 && day <= daysIn(month, year);
+                    // The reader's validation, from the calendar's rules.
+                    const bool valid = datelib::testing::walkHasDay(month, day, year);
                     const long want =
                         valid ? datelib::Date(month, day, year).julDate() : kInvalidCount;
                     if ((fast.julDate() != want || (valid && fast.NYear4() != year)) &&

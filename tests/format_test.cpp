@@ -8,6 +8,7 @@
 
 #include <datelib/date.h>
 
+#include "probe.h"
 #include "today_fixture.h"
 
 namespace {
@@ -22,11 +23,7 @@ using datelib::MDY;
 using datelib::MONTH;
 using datelib::SUPPRESS_CENTURY;
 using datelib::testing::DisplayStateGuard;
-
-// Reaches the protected fields, to write field values no constructor gives together.
-struct Probe : Date {
-    Probe(int m, int d, int y, int w) : Date(m, d, y) { wday = static_cast<std::uint8_t>(w); }
-};
+using datelib::testing::Probe;
 
 struct FormatRow {
     int month, day, year;
@@ -124,8 +121,8 @@ TEST(Format, InvalidTexts) {
     check(Date(6, 0, 1991), "Friday", "June");  // day 0 of a valid month
     check(Date(13, 5, 1993), "Wednesday", "invalid month");
     check(Date(0, 5, 1993), "Saturday", "invalid month");
-    check(Probe(7, 13, 1991, 0), "invalid day", "July");
-    check(Probe(7, 13, 1991, 8), "invalid day", "July");
+    check(Probe::withWeekday(7, 13, 1991, 0), "invalid day", "July");
+    check(Probe::withWeekday(7, 13, 1991, 8), "invalid day", "July");
 }
 
 TEST(Format, NamesOfDateAndTheirAbbreviations) {
@@ -262,7 +259,7 @@ TEST(Format, SetOptionReturnsWhetherAKnownBitWasGiven) {
 // past its end.
 TEST(Format, LongestTextsFitTheBuffer) {
     const DisplayStateGuard guard;
-    const Probe widest(9, 255, -32768, 4);
+    const Probe widest = Probe::withWeekday(9, 255, -32768, 4);
     EXPECT_STREQ(widest.formatDate(FULL), "Wednesday, September 255, 32768 B.C.E.");
     EXPECT_EQ(std::strlen(Date::cbuf), 38u);
     EXPECT_EQ(Date::cbuf[39], '\0');
@@ -274,7 +271,7 @@ TEST(Format, LongestTextsFitTheBuffer) {
             for (int wday = 1; wday <= 7; ++wday) {
                 for (int day : {1, 9, 10, 99, 100, 255}) {
                     for (int year : {-32768, -10000, -9999, -1, 0, 9, 1899, 1900, 10000, 32767}) {
-                        const Probe d(month, day, year, wday);
+                        const Probe d = Probe::withWeekday(month, day, year, wday);
                         for (int type : {MDY, DAY, MONTH, FULL, EUROPEAN}) {
                             d.formatDate(type);
                             const void* end = std::memchr(Date::cbuf, '\0', sizeof Date::cbuf);

@@ -1,12 +1,11 @@
-# Both programs under valgrind (Release build): any memory error or leaked block fails the stage.
+# Both programs under valgrind (the valgrind preset, Release): any memory error or leaked block
+# fails the stage.
 # "Still reachable" is not counted as a leak: it is memory held to the end on purpose, such as
 # libstdc++'s emergency exception pool (which valgrind's freeres hook releases in any case).
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 b="$ROOT/build/valgrind"
-cmake -S "$ROOT" -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDATELIB_WERROR=ON \
-  -DDATELIB_BUILD_TESTS=OFF -DDATELIB_BUILD_PROGRAMS=ON >/dev/null
-cmake --build "$b" --target showcase stepper -j "$JOBS"
+preset_build valgrind
 for program in showcase stepper; do
   log="$b/$program.valgrind.log"
   if ! valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite,indirect \

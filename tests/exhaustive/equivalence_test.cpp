@@ -6,77 +6,26 @@
 // two digits, both separators, and every year from 0 to 9999.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdio>
 #include <initializer_list>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <datelib/date.h>
 
+#include "parallel_sweep.h"
 #include "reference_calendar.h"
 
 namespace {
 
-// Reaches the stored fields without going through the accessors.
-struct Probe : datelib::Date {
-    using Date::Date;
-    std::uint32_t count() const noexcept { return julian; }
-    std::int16_t y() const noexcept { return year; }
-    std::uint8_t m() const noexcept { return month; }
-    std::uint8_t d() const noexcept { return day; }
-    std::uint8_t w() const noexcept { return wday; }
-};
-
-// Mismatches from every worker: their number and the first few, in words.
-class Mismatches {
-  public:
-    void add(const char* what) {
-        if (count_.fetch_add(1, std::memory_order_relaxed) < kKept) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (first_.size() < kKept) first_.emplace_back(what);
-        }
-    }
-    std::uint64_t count() const noexcept { return count_.load(); }
-    std::string report() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        std::string out;
-        for (const auto& s : first_) out += s + "\n";
-        return out;
-    }
-
-  private:
-    static constexpr std::uint64_t kKept = 10;
-    std::atomic<std::uint64_t> count_{0};
-    mutable std::mutex mutex_;
-    std::vector<std::string> first_;
-};
-
-// Runs body(i) for every i in [0, tasks) on one thread per hardware thread; tasks are taken from
-// a shared counter, so a slower thread (or a machine with fewer cores than it reports) still
-// leaves no one idle.
-template <typename Body>
-void forEachTask(std::int64_t tasks, Body body) {
-    std::atomic<std::int64_t> next{0};
-    auto work = [&] {
-        for (std::int64_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < tasks;) body(i);
-    };
-    unsigned n = std::thread::hardware_concurrency();
-    if (n == 0) n = 2;
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < n; ++t) pool.emplace_back(work);
-    work();
-    for (auto& t : pool) t.join();
-}
+using datelib::testing::Findings;
+using datelib::testing::parallelChunks;
+using datelib::testing::Probe;
 
 TEST(Equivalence, EveryMonthDayYearCountsAsTheDefinitionSays) {
-    Mismatches bad;
-    forEachTask(65536, [&](std::int64_t task) {
+    Findings bad;
+    parallelChunks(0, 65536, 1, [&](std::int64_t task, std::int64_t) {
         const auto year = static_cast<std::int16_t>(task - 32768);
-        std::uint64_t local = 0;
         for (int month = 0; month < 256; ++month) {
             for (int day = 0; day < 256; ++day) {
                 const Probe p(month, day, year);
@@ -86,43 +35,35 @@ TEST(Equivalence, EveryMonthDayYearCountsAsTheDefinitionSays) {
                 const bool same = p.count() == want &&
                                   p.w() == datelib::reference::julian_to_wday(want) && p.m() == m &&
                                   p.d() == d && p.y() == year;
-                if (!same && local++ < 3) {
-                    char text[160];
-                    std::snprintf(text, sizeof text,
-                                  "%d/%d/%d: count %u weekday %d, defined %u weekday %d", month,
-                                  day, year, p.count(), p.w(), want,
-                                  datelib::reference::julian_to_wday(want));
-                    bad.add(text);
-                }
+                if (!same)
+                    bad.addf("fields count as defined",
+                             "%d/%d/%d: count %u weekday %d, defined %u weekday %d", month, day,
+                             year, p.count(), p.w(), want,
+                             datelib::reference::julian_to_wday(want));
             }
         }
     });
-    EXPECT_EQ(bad.count(), 0u) << bad.report();
+    EXPECT_EQ(bad.total(), 0u) << bad.report();
 }
 
 TEST(Equivalence, EveryCountGivesTheDefinedFieldsAndWeekday) {
     constexpr std::int64_t kChunk = std::int64_t{1} << 20;
-    Mismatches bad;
-    forEachTask((std::int64_t{1} << 32) / kChunk, [&](std::int64_t task) {
-        const auto first = static_cast<std::uint32_t>(task * kChunk);
-        std::uint64_t local = 0;
-        for (std::uint32_t i = 0; i < kChunk; ++i) {
-            const std::uint32_t j = first + i;
+    Findings bad;
+    parallelChunks(0, std::int64_t{1} << 32, kChunk, [&](std::int64_t first, std::int64_t last) {
+        for (std::int64_t c = first; c < last; ++c) {
+            const auto j = static_cast<std::uint32_t>(c);
             const Probe p(static_cast<long>(static_cast<std::int32_t>(j)));
             const datelib::reference::Fields f = datelib::reference::julian_to_mdy(j);
             const std::uint8_t w = datelib::reference::julian_to_wday(j);
             const bool same = p.count() == j && p.y() == f.year && p.m() == f.month &&
                               p.d() == f.day && p.w() == w;
-            if (!same && local++ < 3) {
-                char text[160];
-                std::snprintf(text, sizeof text,
-                              "count %u: %d/%d/%d weekday %d, defined %d/%d/%d weekday %d", j,
-                              p.m(), p.d(), p.y(), p.w(), f.month, f.day, f.year, w);
-                bad.add(text);
-            }
+            if (!same)
+                bad.addf("counts give the defined fields",
+                         "count %u: %d/%d/%d weekday %d, defined %d/%d/%d weekday %d", j, p.m(),
+                         p.d(), p.y(), p.w(), f.month, f.day, f.year, w);
         }
     });
-    EXPECT_EQ(bad.count(), 0u) << bad.report();
+    EXPECT_EQ(bad.total(), 0u) << bad.report();
 }
 
 TEST(Equivalence, EveryPlainNumericTextReadsAsItsTokenizedForm) {
@@ -131,10 +72,9 @@ TEST(Equivalence, EveryPlainNumericTextReadsAsItsTokenizedForm) {
     for (int v = 0; v < 10; ++v) small.push_back(std::string(1, static_cast<char>('0' + v)));
     for (int v = 0; v < 100; ++v)
         small.push_back({static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)});
-    Mismatches bad;
-    forEachTask(10000, [&](std::int64_t year) {
+    Findings bad;
+    parallelChunks(0, 10000, 1, [&](std::int64_t year, std::int64_t) {
         const std::string y = std::to_string(year);
-        std::uint64_t local = 0;
         char text[32];
         for (const std::string& m : small) {
             for (const std::string& d : small) {
@@ -155,19 +95,15 @@ TEST(Equivalence, EveryPlainNumericTextReadsAsItsTokenizedForm) {
                     const bool same = plain.count() == tokenized.count() &&
                                       plain.y() == tokenized.y() && plain.m() == tokenized.m() &&
                                       plain.d() == tokenized.d() && plain.w() == tokenized.w();
-                    if (!same && local++ < 3) {
-                        char what[96];
-                        std::snprintf(what, sizeof what,
-                                      "\"%s\" reads %d/%d/%d, token by token %d/%d/%d", text,
-                                      plain.m(), plain.d(), plain.y(), tokenized.m(), tokenized.d(),
-                                      tokenized.y());
-                        bad.add(what);
-                    }
+                    if (!same)
+                        bad.addf("plain texts read as their tokenized form",
+                                 "\"%s\" reads %d/%d/%d, token by token %d/%d/%d", text, plain.m(),
+                                 plain.d(), plain.y(), tokenized.m(), tokenized.d(), tokenized.y());
                 }
             }
         }
     });
-    EXPECT_EQ(bad.count(), 0u) << bad.report();
+    EXPECT_EQ(bad.total(), 0u) << bad.report();
 }
 
 }  // namespace

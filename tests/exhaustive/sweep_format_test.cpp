@@ -180,9 +180,9 @@ TEST(SweepFormat, AnyWeekdayByte) {
         for (int w = 0; w < 256; ++w)
             for (int m = 0; m < 256; ++m)
                 for (int d : {0, 1, 255}) {
-                    Probe p;
-                    p.setRaw(0, static_cast<std::int16_t>(y), static_cast<std::uint8_t>(m),
-                             static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(w));
+                    const Probe p =
+                        Probe::raw(0, static_cast<std::int16_t>(y), static_cast<std::uint8_t>(m),
+                                   static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(w));
                     checkTexts(p, true, found);
                 }
     EXPECT_EQ(found.total(), 0u) << found.report();

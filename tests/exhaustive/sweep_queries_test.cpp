@@ -14,6 +14,7 @@ namespace {
 
 using datelib::Date;
 using datelib::dosdate_t;
+using datelib::detail::wrap16;
 using datelib::testing::Findings;
 using datelib::testing::kWalkLastCount;
 using datelib::testing::Probe;
@@ -29,8 +30,6 @@ constexpr int kCounts[] = {-32768, -32767, -13,   -12,   -1,    0,       1,     
 constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     return a / b - (a % b != 0 && (a < 0) != (b < 0));
 }
-
-int wrap16(std::int64_t v) { return static_cast<std::int16_t>(v); }
 
 // Days before the month in the year, for the months the conversion names: 0 is December of the
 // year before, 13 and 14 are January and February of the next. Year 0 keeps the days of -1.
@@ -194,9 +193,13 @@ TEST(SweepQueries, StatesNoConstructorMakes) {
             for (int m : months)
                 for (int d : days)
                     for (int y : years) {
-                        Probe odd;
-                        odd.setRaw(c, static_cast<std::int16_t>(y), static_cast<std::uint8_t>(m),
-                                   static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(w));
+                        // Any count beside the fields and weekday, made afresh for each use.
+                        const auto raw = [&] {
+                            return Probe::raw(
+                                c, static_cast<std::int16_t>(y), static_cast<std::uint8_t>(m),
+                                static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(w));
+                        };
+                        Probe odd = raw();
                         Probe made(m, d, y);
                         if (!(snapshot(odd.BOM()) == snapshot(made.BOM())) ||
                             !(snapshot(odd.EOM()) == snapshot(made.EOM())) ||
@@ -213,29 +216,22 @@ TEST(SweepQueries, StatesNoConstructorMakes) {
                                        y, w);
                         // Day of the year and week of the year and month: any value, but no fault.
                         sink = odd.DOY() + odd.WOY() + odd.WOM();
-                        const auto raw = [&](Probe& p) {
-                            p.setRaw(c, static_cast<std::int16_t>(y), static_cast<std::uint8_t>(m),
-                                     static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(w));
-                        };
                         for (int n : kCounts) {
-                            Probe om;
-                            raw(om);
+                            Probe om = raw();
                             om.AddMonths(n);
                             Probe mm(m, d, y);
                             mm.AddMonths(n);
                             if (!om.same(mm))
                                 found.addf("AddMonths reads month, day and year only",
                                            "%u %d/%d/%d + %d", c, m, d, y, n);
-                            Probe oy;
-                            raw(oy);
+                            Probe oy = raw();
                             oy.AddYears(n);
                             Probe my(m, d, y);
                             my.AddYears(n);
                             if (!oy.same(my))
                                 found.addf("AddYears reads month, day and year only",
                                            "%u %d/%d/%d + %d", c, m, d, y, n);
-                            Probe ow;
-                            raw(ow);
+                            Probe ow = raw();
                             ow.AddWeeks(n);
                             if (!(snapshot(ow) ==
                                   fieldsOfCount(c + 7u * static_cast<std::uint32_t>(wrap16(n)))))

@@ -23,8 +23,10 @@ normalized=$(mktemp)
 trap 'rm -f "$out" "$normalized"' EXIT
 
 # Noon UTC keeps the whole run on the chosen day. A sanitizer runtime linked into the program
-# would refuse the preloaded library ahead of it without the link-order option.
-TZ=UTC ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+# would refuse the preloaded library ahead of it without the link-order option. Its allocator
+# must not read the clock either: that call, the first the preloaded library sees, makes it
+# look up its symbols, which allocates inside the allocator's lock and hangs the program.
+TZ=UTC ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:allocator_release_to_os_interval_ms=-1" \
     faketime -f "@$day 12:00:00" "$@" >"$out" </dev/null
 
 fail() {

@@ -32,9 +32,17 @@ constexpr bool walkIsLeap(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
+// The days of `month` in `year`; 0 for a month outside 1 to 12, which has none.
 constexpr int walkMonthLength(int month, int year) {
     constexpr int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 0;
     return lengths[month - 1] + (month == 2 && walkIsLeap(year) ? 1 : 0);
+}
+
+// A month of the year and a day of that month, by number: October 1582 has 31 of them, the ten
+// the reform dropped included.
+constexpr bool walkHasDay(int month, int day, int year) {
+    return day >= 1 && day <= walkMonthLength(month, year);
 }
 
 constexpr CivilDay walkNext(CivilDay d) {

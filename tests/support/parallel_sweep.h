@@ -1,5 +1,6 @@
 // Whole-domain sweeps: a range cut into chunks that worker threads take in turn, and a
-// collector of the findings that keeps a count per rule and the first few examples.
+// collector of the findings that keeps a count per rule and the first few examples. Every
+// sweep of the tree runs through these two.
 #ifndef DATELIB_TESTS_PARALLEL_SWEEP_H
 #define DATELIB_TESTS_PARALLEL_SWEEP_H
 
@@ -16,51 +17,9 @@
 #include <datelib/date.h>
 
 #include "calendar_walk.h"
+#include "probe.h"
 
 namespace datelib::testing {
-
-// A date whose stored fields a sweep reads inline: the accessors are calls into the library,
-// and billions of them would cost more than the conversions under test. Probe's copy
-// constructor is Date's, which recounts from the fields, so a Probe is never copied to read one.
-struct Probe : Date {
-    using Date::Date;
-    Probe() noexcept = default;
-    std::uint32_t count() const noexcept { return julian; }
-    int y() const noexcept { return year; }
-    int m() const noexcept { return month; }
-    int d() const noexcept { return day; }
-    int w() const noexcept { return wday; }
-    // All five fields at once, as an arbitrary state that no constructor makes.
-    void setRaw(std::uint32_t j, std::int16_t yy, std::uint8_t mm, std::uint8_t dd,
-                std::uint8_t ww) noexcept {
-        julian = j;
-        year = yy;
-        month = mm;
-        day = dd;
-        wday = ww;
-    }
-    bool same(const Probe& o) const noexcept {
-        return julian == o.julian && year == o.year && month == o.month && day == o.day &&
-               wday == o.wday;
-    }
-};
-
-// The five fields of any date, read through its public accessors.
-struct Snapshot {
-    std::uint32_t count;
-    int year, month, day, wday;
-    bool operator==(const Snapshot&) const = default;
-};
-
-inline Snapshot snapshot(const Date& d) noexcept {
-    const dosdate_t r = d.getDate();
-    return Snapshot{static_cast<std::uint32_t>(d.julDate()), static_cast<std::int16_t>(r.year),
-                    r.month, r.day, d.NDOW()};
-}
-
-inline Snapshot snapshot(const Probe& p) noexcept {
-    return Snapshot{p.count(), p.y(), p.m(), p.d(), p.w()};
-}
 
 // One thread per hardware thread; chunks are taken from a shared counter, so a worker that is
 // slowed (or a machine that has fewer cores than it reports) still balances the load.
@@ -87,11 +46,13 @@ void parallelChunks(std::int64_t begin, std::int64_t end, std::int64_t chunk, Bo
     for (auto& t : pool) t.join();
 }
 
-// Findings from many threads: how often each rule broke and the first examples of each.
+// Findings from many threads: how often each rule broke and the first examples of each. Past
+// kSorted findings the rest are only counted, so a sweep that breaks everywhere still ends
+// soon with a short report.
 class Findings {
   public:
     void add(const char* rule, const std::string& example) {
-        total_.fetch_add(1, std::memory_order_relaxed);
+        if (total_.fetch_add(1, std::memory_order_relaxed) >= kSorted) return;
         std::lock_guard<std::mutex> lock(mutex_);
         Entry& e = rules_[rule];
         if (e.examples.size() < kExamples) e.examples.push_back(example);
@@ -99,6 +60,10 @@ class Findings {
     }
     template <typename... Args>
     void addf(const char* rule, const char* format, Args... args) {
+        if (total_.load(std::memory_order_relaxed) >= kSorted) {
+            total_.fetch_add(1, std::memory_order_relaxed);
+            return;
+        }
         char text[256];
         std::snprintf(text, sizeof text, format, args...);
         add(rule, text);
@@ -112,11 +77,14 @@ class Findings {
             out += rule + ": " + std::to_string(e.count) + " case(s)\n";
             for (const auto& x : e.examples) out += "    " + x + "\n";
         }
+        if (total() > kSorted)
+            out += "and " + std::to_string(total() - kSorted) + " more, not sorted by rule\n";
         return out;
     }
 
   private:
     static constexpr std::size_t kExamples = 5;
+    static constexpr std::uint64_t kSorted = 100000;
     struct Entry {
         std::uint64_t count = 0;
         std::vector<std::string> examples;

@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include <datelib/detail/calendar.h>
+
 namespace datelib::reference {
 
 struct Fields {
@@ -23,7 +25,7 @@ struct Fields {
 
 // Toward zero, as every real-to-integer conversion of the steps (-0.9 gives 0).
 inline std::int64_t truncate(double v) noexcept { return static_cast<std::int64_t>(v); }
-inline std::int32_t wrap32(std::int64_t v) noexcept { return static_cast<std::int32_t>(v); }
+using detail::wrap32;
 
 // Month, day and year (as the record stores them: 8, 8 and 16 bits) to the day count.
 inline std::uint32_t mdy_to_julian(std::uint8_t month, std::uint8_t day,
@@ -42,6 +44,11 @@ inline std::uint32_t mdy_to_julian(std::uint8_t month, std::uint8_t day,
     }
     const std::int64_t j = truncate(365.25 * y) + truncate(30.6001 * (m + 1)) + day + g + 1720994;
     return static_cast<std::uint32_t>(j);
+}
+
+// The same for arguments of any width, each cut to its field as the class cuts it.
+inline std::uint32_t mdy_to_julian_wrapped(int month, int day, int year) noexcept {
+    return mdy_to_julian(detail::low8(month), detail::low8(day), detail::wrap16(year));
 }
 
 // The day count to month, day and year.
