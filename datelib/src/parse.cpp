@@ -7,8 +7,9 @@
 #include <cstdint>
 
 #include <datelib/date.h>
+#include <datelib/detail/calendar.h>
 
-#include "detail.h"
+#include "names.h"
 
 namespace datelib {
 namespace {
@@ -135,6 +136,78 @@ bool readPlainNumeric(const unsigned char* s, std::uint32_t (&v)[3]) noexcept {
     return *p == 0 && p - s != 20;
 }
 
+// One or two digits, ended by `end`: the day of the day-first and name-first forms. Moves `p`
+// past the ending character; false for anything else.
+bool readDay(const unsigned char*& p, unsigned char end, std::uint32_t& day) noexcept {
+    const std::uint32_t d0 = static_cast<std::uint32_t>(p[0] - '0');
+    if (d0 > 9) return false;
+    const std::uint32_t d1 = static_cast<std::uint32_t>(p[1] - '0');  // p[0] is no terminator
+    const bool two = d1 <= 9;
+    day = two ? d0 * 10 + d1 : d0;
+    p += two ? 2 : 1;
+    return *p++ == end;
+}
+
+// Digits to the end of the text, modulo 2^32 as readNumber accumulates them; at least one.
+bool readYearToEnd(const unsigned char* p, std::uint32_t& year) noexcept {
+    if (!isDigit(*p)) return false;
+    std::uint32_t x = 0;
+    do x = x * 10u + static_cast<std::uint32_t>(*p++ - '0');
+    while (isDigit(*p));
+    year = x;
+    return *p == 0;
+}
+
+// Runs to the next space; false at the end of the text, where the word has no space after it.
+bool toSpace(const unsigned char*& p) noexcept {
+    while (*p != ' ')
+        if (*p++ == 0) return false;
+    return true;
+}
+
+// The month whose first three letters a word's first three characters are, ignoring case: the
+// slot of the shared name table that those three bytes hash to; 0 if none. The caller makes
+// sure the three bytes are there.
+std::uint8_t monthOfPrefix(const unsigned char* word) noexcept {
+    const std::uint32_t key = detail::key3(reinterpret_cast<const char*>(word));
+    const detail::NameSlot& s = detail::kNames.slot[detail::slotOf(key)];
+    return s.key == key && !s.weekday ? s.number : 0;
+}
+
+// The common name-first text, "Tue, Mar 23, 1993" or "Tuesday, March 23, 1993": a word, one
+// space, a month word of three characters or more, one space, a day of one or two digits and a
+// comma, one space, and a year of digits to the end. Read in one pass to the numbers the
+// tokenizer would give; v[0] is 0 when the month word names no month. Any other text (doubled
+// spaces, an era word, a longer day) returns false and takes the general road.
+bool readPlainNameFirst(const unsigned char* s, std::uint32_t (&v)[3]) noexcept {
+    const unsigned char* p = s;
+    if (!toSpace(p)) return false;  // the weekday word, never read
+    const unsigned char* word = ++p;
+    if (!toSpace(p) || p - word < 3) return false;
+    v[0] = monthOfPrefix(word);
+    ++p;
+    if (!readDay(p, ',', v[1]) || *p++ != ' ') return false;
+    return readYearToEnd(p, v[2]);
+}
+
+// The common day-first text, "23 March 1993": a day of one or two digits, one space, a month
+// name, one space and a year of digits to the end, 13 characters in all with a letter in sixth
+// place, the one length at which a text without an era reads as day-first. v[1] is 0 when the
+// name is no month's whole name. Any other text returns false and takes the general road.
+bool readPlainDayFirst(const unsigned char* s, std::uint32_t (&v)[3]) noexcept {
+    const unsigned char* p = s;
+    if (!readDay(p, ' ', v[0])) return false;
+    const unsigned char* name = p;
+    if (!toSpace(p) || p - name < 3) return false;
+    const auto length = static_cast<std::size_t>(p - name);
+    const std::uint8_t m = monthOfPrefix(name);
+    v[1] = m != 0 && equalsFolded(name, length, Date::mname[m - 1]) ? m : 0;
+    if (!readYearToEnd(p + 1, v[2])) return false;
+    std::size_t n = static_cast<std::size_t>(p + 1 - s);
+    while (s[n] != 0) ++n;
+    return n == 13 && isLetter(s[5]);
+}
+
 bool isToday(const unsigned char* s) noexcept {
     constexpr char word[] = "TODAY";
     for (std::size_t i = 0; i < sizeof word; ++i)  // the terminators must meet too
@@ -153,13 +226,15 @@ Date::Date(const char* text) noexcept : julian(0), year(0), month(0), day(0), wd
             month = detail::low8(plain[0]);
             day = detail::low8(plain[1]);
             year = detail::wrap16(plain[2]);
+        } else if (isLetter(s[0]) ? readPlainNameFirst(s, plain) : readPlainDayFirst(s, plain)) {
+            const bool dayFirst = !isLetter(s[0]);
+            month = detail::low8(plain[dayFirst ? 1 : 0]);
+            day = detail::low8(plain[dayFirst ? 0 : 1]);
+            year = detail::wrap16(plain[2]);
+            named = month != 0;
         } else if (isToday(s)) {
-            // Taken as the clock reports it, without validation.
-            const dosdate_t t = today();
-            month = t.month;
-            day = t.day;
-            year = static_cast<std::int16_t>(t.year);
-            mdy_to_julian();
+            // Taken as the clock reports it, without validation, as Set() takes it.
+            *this = Date(today());
             return;
         } else {
             std::size_t n = 0;

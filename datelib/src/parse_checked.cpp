@@ -1,4 +1,4 @@
-// Checked text input: Date::parse, its reasons for refusing a text, operator>> and isValid.
+// Checked text input: Date::parse, its reasons for refusing a text, and operator>>.
 //
 // Every read is bounded by the view: the reader holds a position and an end and looks at no byte
 // outside them, so a view need not end in a zero byte. Nothing is allocated.
@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include <datelib/date.h>
+#include <datelib/detail/calendar.h>
 #include <datelib/detail/civil.h>
 
-#include "detail.h"
 #include "digits.h"
 #include "names.h"
 
@@ -27,49 +27,12 @@ constexpr unsigned char lower(unsigned char c) noexcept {
     return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c | 0x20) : c;
 }
 
-// Names are found by their first three letters, folded to lower case, in one word: one
-// multiply and shift put the twelve months and seven weekdays in distinct slots of 32.
-constexpr std::uint32_t key3(const char* s) noexcept {
-    return (static_cast<std::uint32_t>(static_cast<unsigned char>(s[0])) |
-            static_cast<std::uint32_t>(static_cast<unsigned char>(s[1])) << 8 |
-            static_cast<std::uint32_t>(static_cast<unsigned char>(s[2])) << 16) |
-           0x202020u;  // letters only: the case bit set is lower case
-}
-constexpr unsigned slotOf(std::uint32_t key) noexcept { return (key * 241365u) >> 27; }
-
-struct NameSlot {
-    std::uint32_t key = 0;
-    const char* name = nullptr;  // the name in full
-    unsigned char length = 0;
-    unsigned char number = 0;  // month 1-12 or weekday 1-7 (1 = Sunday); 0 for an empty slot
-    bool weekday = false;
-};
-
-struct NameTable {
-    NameSlot slot[32];
-    bool distinct = true;
-    constexpr NameTable() noexcept {
-        const auto add = [this](const detail::Name& n, unsigned char length, unsigned number,
-                                bool weekday) {
-            NameSlot& s = slot[slotOf(key3(n.text))];
-            if (s.number != 0) distinct = false;
-            s = NameSlot{key3(n.text), n.text, length, static_cast<unsigned char>(number), weekday};
-        };
-        for (unsigned i = 0; i < 12; ++i)
-            add(detail::kMonthNames[i], detail::kMonthLen.of[i], i + 1, false);
-        for (unsigned i = 0; i < 7; ++i)
-            add(detail::kDayNames[i], detail::kDayLen.of[i], i + 1, true);
-    }
-};
-constexpr NameTable kNames;
-static_assert(kNames.distinct, "every month and weekday has a slot of its own");
-
 // The month or weekday a word of letters [p, p + n) names, in full or by its first three
 // letters, in any case; nullptr if none.
-const NameSlot* lookUp(const unsigned char* p, std::size_t n) noexcept {
+const detail::NameSlot* lookUp(const unsigned char* p, std::size_t n) noexcept {
     if (n < 3) return nullptr;
-    const std::uint32_t key = key3(reinterpret_cast<const char*>(p));
-    const NameSlot& s = kNames.slot[slotOf(key)];
+    const std::uint32_t key = detail::key3(reinterpret_cast<const char*>(p));
+    const detail::NameSlot& s = detail::kNames.slot[detail::slotOf(key)];
     if (s.number == 0 || s.key != key) return nullptr;
     if (n == 3) return &s;
     if (n != s.length) return nullptr;
@@ -79,7 +42,7 @@ const NameSlot* lookUp(const unsigned char* p, std::size_t n) noexcept {
 }
 
 unsigned monthNamed(const unsigned char* p, std::size_t n) noexcept {
-    const NameSlot* s = lookUp(p, n);
+    const detail::NameSlot* s = lookUp(p, n);
     return s != nullptr && !s->weekday ? s->number : 0;
 }
 
@@ -298,7 +261,7 @@ Outcome readDayFirst(Reader& r, Written& w) noexcept {
 Outcome readNameFirst(Reader& r, Written& w) noexcept {
     const std::size_t at = r.pos();
     const std::size_t n = r.letters();
-    const NameSlot* first = lookUp(r.from(at), n);
+    const detail::NameSlot* first = lookUp(r.from(at), n);
     if (first != nullptr && first->weekday) {
         w.weekday = first->number;
         w.weekdayAt = at;
@@ -433,14 +396,6 @@ ParseResult Date::parse(std::string_view text) noexcept {
     // Built in place: a copy of a Date would count its fields again.
     return ParseResult{d.count >= 0 ? Date(d.count) : Date(d.month, d.day, d.year),
                        ParseError::none, text.size()};
-}
-
-bool Date::isValid() const noexcept {
-    if (month < 1 || month > 12 || day < 1 || year == 0 || year < -4713) return false;
-    if (day > month_lengths[month - 1] + (month == 2 && detail::is_leap_year(year) ? 1 : 0))
-        return false;
-    // The reform went from Thursday, October 4 to Friday, October 15, 1582.
-    return !(year == 1582 && month == 10 && day >= 5 && day <= 14);
 }
 
 const char* describe(ParseError error) noexcept {

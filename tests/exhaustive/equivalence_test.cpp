@@ -3,9 +3,11 @@
 // month, day, year and weekday. Each case goes through the class itself, so whatever fast path
 // the library takes is the one held to the definition. Then the one-pass reading of plain
 // numeric texts against the token-by-token reading, for every month and day written with one or
-// two digits, both separators, and every year from 0 to 9999.
+// two digits, both separators, and every year from 0 to 9999; the one-pass name-first reading the
+// same way, and the one-pass day-first reading against the rule itself.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include <datelib/date.h>
 
+#include "calendar_walk.h"
 #include "parallel_sweep.h"
 #include "reference_calendar.h"
 
@@ -100,6 +103,98 @@ TEST(Equivalence, EveryPlainNumericTextReadsAsItsTokenizedForm) {
                                  "\"%s\" reads %d/%d/%d, token by token %d/%d/%d", text, plain.m(),
                                  plain.d(), plain.y(), tokenized.m(), tokenized.d(), tokenized.y());
                 }
+            }
+        }
+    });
+    EXPECT_EQ(bad.total(), 0u) << bad.report();
+}
+
+// "0" to "9" and "00" to "39": every day a text writes, and some that no month has.
+std::vector<std::string> dayTexts() {
+    std::vector<std::string> out;
+    for (int v = 0; v < 10; ++v) out.push_back(std::string(1, static_cast<char>('0' + v)));
+    for (int v = 0; v < 40; ++v)
+        out.push_back({static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)});
+    return out;
+}
+
+// Each month's name (and, with `prefixes`, its first three letters alone and followed by more),
+// as written, in upper case and in lower case, and words that name no month.
+std::vector<std::string> monthWords(bool prefixes) {
+    std::vector<std::string> out = {"Xyz", "Ma", "Sunday"};
+    for (const char* name : datelib::Date::mname) {
+        const std::string full = name;
+        std::vector<std::string> forms = {full};
+        if (prefixes) forms.insert(forms.end(), {full.substr(0, 3), full.substr(0, 3) + "zipan"});
+        for (const std::string& f : forms) {
+            std::string up = f, low = f;
+            for (char& c : up) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            out.insert(out.end(), {f, up, low});
+        }
+    }
+    return out;
+}
+
+TEST(Equivalence, EveryPlainNameFirstTextReadsAsItsTokenizedForm) {
+    const std::vector<std::string> days = dayTexts();
+    const std::vector<std::string> months = monthWords(true);
+    Findings bad;
+    parallelChunks(0, 10000, 1, [&](std::int64_t year, std::int64_t) {
+        const std::string y = std::to_string(year);
+        for (const std::string& m : months) {
+            for (const std::string& d : days) {
+                // A trailing full stop sends the text down the tokenizer, and changes nothing.
+                std::string text = "Tue, " + m + " " + d + ", " + y + ".";
+                const Probe tokenized(text.c_str());
+                text.pop_back();
+                const Probe plain(text.c_str());
+                if (!plain.same(tokenized))
+                    bad.addf("plain name-first texts read as their tokenized form",
+                             "\"%s\" reads %d/%d/%d, token by token %d/%d/%d", text.c_str(),
+                             plain.m(), plain.d(), plain.y(), tokenized.m(), tokenized.d(),
+                             tokenized.y());
+            }
+        }
+    });
+    EXPECT_EQ(bad.total(), 0u) << bad.report();
+}
+
+// No era word can follow a 13-character day-first text, so the rule itself is the reference: a
+// text of 13 characters with a letter in sixth place, a month's whole name and a day of that
+// month in that year reads as that day; every other text of this shape is invalid (it is read as
+// a numeric text without a separator, or names no month).
+TEST(Equivalence, EveryPlainDayFirstTextReadsAsTheRuleSays) {
+    const std::vector<std::string> days = dayTexts();
+    const std::vector<std::string> months = monthWords(false);
+    Findings bad;
+    parallelChunks(0, 10000, 1, [&](std::int64_t year, std::int64_t) {
+        const std::string y = std::to_string(year);
+        for (const std::string& m : months) {
+            int month = 0;
+            for (int k = 0; k < 12; ++k) {
+                const std::string name = datelib::Date::mname[k];
+                bool equal = name.size() == m.size();
+                for (std::size_t i = 0; equal && i < m.size(); ++i)
+                    equal = std::tolower(static_cast<unsigned char>(m[i])) ==
+                            std::tolower(static_cast<unsigned char>(name[i]));
+                if (equal) month = k + 1;
+            }
+            for (const std::string& d : days) {
+                const std::string text = d + " " + m + " " + y;
+                const int day = std::stoi(d);
+                const bool dayFirst =
+                    text.size() == 13 && std::isalpha(static_cast<unsigned char>(text[5]));
+                const bool valid =
+                    dayFirst && month != 0 && day >= 1 &&
+                    day <= datelib::testing::walkMonthLength(month, static_cast<int>(year));
+                const Probe p(text.c_str());
+                const bool same = valid ? p.m() == month && p.d() == day && p.y() == year
+                                        : p.m() == 0 && p.d() == 0 && p.y() == 0;
+                if (!same)
+                    bad.addf("plain day-first texts read as the rule says",
+                             "\"%s\" reads %d/%d/%d, defined %s", text.c_str(), p.m(), p.d(), p.y(),
+                             valid ? "a real day" : "invalid");
             }
         }
     });
