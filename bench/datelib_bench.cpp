@@ -128,16 +128,22 @@ void register_datelib() {
                 captured(out);
                 return summary(out);
             });
-        const char* spec = f.fmtSpec;
-        add(f.workload, "datelib fmt formatter", Result::Text, "fmt::format_to_n into a buffer",
-            [spec](std::size_t i) -> std::int64_t {
-                char out[datelib::TEXT_CAPACITY];
-                const auto r = fmt::format_to_n(out, sizeof out - 1, fmt::runtime(spec), dates[i]);
-                *r.out = 0;
-                captured(out);
-                return summary(out);
-            });
     }
+    // The fmt formatter as a caller writes it, with the format string checked at compile time.
+    add(kFormatMdy, "datelib fmt formatter", Result::Text,
+        "fmt::format_to_n(\"{:M}\") into a buffer", [](std::size_t i) -> std::int64_t {
+            char out[datelib::TEXT_CAPACITY];
+            *fmt::format_to_n(out, sizeof out - 1, "{:M}", dates[i]).out = 0;
+            captured(out);
+            return summary(out);
+        });
+    add(kFormatFull, "datelib fmt formatter", Result::Text,
+        "fmt::format_to_n(\"{:F}\") into a buffer", [](std::size_t i) -> std::int64_t {
+            char out[datelib::TEXT_CAPACITY];
+            *fmt::format_to_n(out, sizeof out - 1, "{:F}", dates[i]).out = 0;
+            captured(out);
+            return summary(out);
+        });
     add(kFormatIso, "datelib", Result::Text, "isoTo into the caller's buffer",
         [](std::size_t i) -> std::int64_t {
             char out[datelib::TEXT_CAPACITY];

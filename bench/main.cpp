@@ -331,7 +331,7 @@ std::string table(const std::map<std::string, double>& ns) {
     auto fastest_peer = [&](const std::string& w, std::string* who) {
         double best = 0;
         for (const auto& [lib, v] : by[w]) {
-            if (lib == "datelib" || lib.rfind("baseline", 0) == 0) continue;
+            if (lib.rfind("datelib", 0) == 0 || lib.rfind("baseline", 0) == 0) continue;
             if (best == 0 || v < best) {
                 best = v;
                 *who = lib;
@@ -353,7 +353,9 @@ std::string table(const std::map<std::string, double>& ns) {
         std::string who;
         double best = 0;
         for (const auto& [lib, v] : by[w]) {
-            if (lib == "datelib" || lib == "std::chrono" || lib.rfind("baseline", 0) == 0) continue;
+            if (lib.rfind("datelib", 0) == 0 || lib == "std::chrono" ||
+                lib.rfind("baseline", 0) == 0)
+                continue;
             if (best == 0 || v < best) {
                 best = v;
                 who = lib;

@@ -115,9 +115,10 @@ bool readOneOrTwoDigits(const unsigned char*& p, std::uint32_t& value) noexcept 
     const std::uint32_t d0 = static_cast<std::uint32_t>(p[0] - '0');
     if (d0 > 9) return false;
     const std::uint32_t d1 = static_cast<std::uint32_t>(p[1] - '0');  // p[0] is no terminator
-    const bool two = d1 <= 9;
-    value = two ? d0 * 10 + d1 : d0;
-    p += two ? 2 : 1;
+    // In arithmetic, not a choice, which the compiler would turn back into a jump.
+    const std::uint32_t two = d1 <= 9;
+    value = d0 + two * (9 * d0 + d1);
+    p += 1 + two;
     return true;
 }
 
