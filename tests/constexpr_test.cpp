@@ -50,6 +50,8 @@ static_assert(Date().Set(2, 31, 1991) == Date(2, 28, 1991));
 static_assert(Date().Set(2450000L) == kFromCount);
 
 // Queries and adjusters that read no class-wide state.
+static_assert(kJuly13.isValid() && !Date(2, 31, 1993).isValid() && !Date(10, 10, 1582).isValid());
+static_assert(!kDefault.isValid() && !Date(1, 1, 0).isValid());
 static_assert(Date(7, 13, 1991).DOY() == 194 && Date(7, 13, 1991).WOY() == 28);
 static_assert(Date(7, 13, 1991).WOM() == 2 && Date(7, 13, 1991).FirstDOM() == 2);
 static_assert(Date(2, 10, 2000).DaysInMonth() == 29 && Date(2, 10, 1900).isLeapYear() == 0);

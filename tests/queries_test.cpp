@@ -9,6 +9,7 @@
 
 #include "calendar_walk.h"
 #include "expect_fields.h"
+#include "findings.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ using datelib::Date;
 using datelib::dosdate_t;
 using datelib::testing::CivilDay;
 using datelib::testing::expectFields;
+using datelib::testing::Findings;
 using datelib::testing::MonthStarts;
 using datelib::testing::walkMonthLength;
 using datelib::testing::walkNext;
@@ -281,20 +283,6 @@ TEST(Queries, AddYearsKeepsMonthAndDay) {
     EXPECT_EQ(leap.NDOW(), 2);
 }
 
-// Collects mismatches of a long property check; the first few are reported in full.
-class Mismatches {
-  public:
-    template <typename Describe>
-    void check(bool ok, Describe&& describe) {
-        if (ok) return;
-        if (++count_ <= 10) ADD_FAILURE() << describe();
-    }
-    long count() const { return count_; }
-
-  private:
-    long count_ = 0;
-};
-
 struct Era {
     int firstYear, lastYear;
 };
@@ -304,7 +292,7 @@ struct Era {
 TEST(Queries, AgreeWithTheWalk) {
     const MonthStarts& walk = MonthStarts::get();
     const Era eras[] = {{-60, 60}, {1500, 1700}, {1900, 2100}};
-    Mismatches bad;
+    Findings bad;
     long days = 0;
     for (const Era& era : eras) {
         CivilDay cd{era.firstYear, 1, 1};
@@ -324,26 +312,24 @@ TEST(Queries, AgreeWithTheWalk) {
             const long monthStart = walk.first(cd.year, cd.month);
             const long monthEnd = walk.last(cd.year, cd.month);
             const int monthLength = walkMonthLength(cd.month, cd.year);
-            bad.check(d.julDate() == count && d.NDOW() == wday, [&] { return at() + " count"; });
-            bad.check(d.DOY() == count - yearStart + 1, [&] { return at() + " DOY"; });
-            bad.check(d.WOY() == (count - yearStart + 1) / 7 + 1, [&] { return at() + " WOY"; });
-            bad.check(d.FirstDOM() == walkWeekday(monthStart), [&] { return at() + " FirstDOM"; });
-            bad.check(d.WOM() == wom, [&] { return at() + " WOM"; });
+            bad.check(d.julDate() == count && d.NDOW() == wday, "count", at);
+            bad.check(d.DOY() == count - yearStart + 1, "DOY", at);
+            bad.check(d.WOY() == (count - yearStart + 1) / 7 + 1, "WOY", at);
+            bad.check(d.FirstDOM() == walkWeekday(monthStart), "FirstDOM", at);
+            bad.check(d.WOM() == wom, "WOM", at);
 
             const auto is = [](const Date& got, int m, int dd, int y, long j) {
                 return got.NMonth() == m && got.Day() == dd && got.NYear4() == y &&
                        got.julDate() == j && got.NDOW() == walkWeekday(j);
             };
-            bad.check(is(d.BOM(), cd.month, 1, cd.year, monthStart), [&] { return at() + " BOM"; });
-            bad.check(is(d.EOM(), cd.month, monthLength, cd.year, monthEnd),
-                      [&] { return at() + " EOM"; });
-            bad.check(is(d.BOY(), 1, 1, cd.year, yearStart), [&] { return at() + " BOY"; });
-            bad.check(is(d.EOY(), 12, 31, cd.year, walk.last(cd.year, 12)),
-                      [&] { return at() + " EOY"; });
+            bad.check(is(d.BOM(), cd.month, 1, cd.year, monthStart), "BOM", at);
+            bad.check(is(d.EOM(), cd.month, monthLength, cd.year, monthEnd), "EOM", at);
+            bad.check(is(d.BOY(), 1, 1, cd.year, yearStart), "BOY", at);
+            bad.check(is(d.EOY(), 12, 31, cd.year, walk.last(cd.year, 12)), "EOY", at);
             const dosdate_t rec = d.eom();
             bad.check(rec.day == monthLength && rec.month == cd.month &&
                           rec.year == static_cast<std::uint16_t>(cd.year) && rec.dayofweek == 0,
-                      [&] { return at() + " eom"; });
+                      "eom", at);
 
             // Months step one at a time with plain year arithmetic (year 0 included); the
             // day stays and is counted on from the new month's first.
@@ -362,15 +348,15 @@ TEST(Queries, AgreeWithTheWalk) {
                     Date moved = d;
                     moved.AddMonths(dir * k);
                     const long j = walk.countOn(y, m, cd.day);
-                    bad.check(is(moved, m, cd.day, y, j), [&] {
-                        return at() + " AddMonths " + std::to_string(dir * k) + " gives " +
+                    bad.check(is(moved, m, cd.day, y, j), "AddMonths", [&] {
+                        return at() + " by " + std::to_string(dir * k) + " gives " +
                                mdy(moved.NMonth(), moved.Day(), moved.NYear4());
                     });
                 }
             }
         }
     }
-    EXPECT_EQ(bad.count(), 0);
+    EXPECT_EQ(bad.total(), 0u) << bad.report();
     EXPECT_EQ(days, (120 * 365 + 30) + (201 * 365 + 50 - 10) + (201 * 365 + 49));
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include <datelib/date.h>
+#include <datelib/detail/calendar.h>
 
-#include "detail.h"
 #include "digits.h"
 #include "names.h"
 

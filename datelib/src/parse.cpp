@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include <datelib/date.h>
+#include <datelib/detail/calendar.h>
 
-#include "detail.h"
 #include "names.h"
 
 namespace datelib {
@@ -234,12 +234,8 @@ Date::Date(const char* text) noexcept : julian(0), year(0), month(0), day(0), wd
             year = detail::wrap16(plain[2]);
             named = month != 0;
         } else if (isToday(s)) {
-            // Taken as the clock reports it, without validation.
-            const dosdate_t t = today();
-            month = t.month;
-            day = t.day;
-            year = static_cast<std::int16_t>(t.year);
-            mdy_to_julian();
+            // Taken as the clock reports it, without validation, as Set() takes it.
+            *this = Date(today());
             return;
         } else {
             std::size_t n = 0;

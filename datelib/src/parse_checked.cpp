@@ -1,4 +1,4 @@
-// Checked text input: Date::parse, its reasons for refusing a text, operator>> and isValid.
+// Checked text input: Date::parse, its reasons for refusing a text, and operator>>.
 //
 // Every read is bounded by the view: the reader holds a position and an end and looks at no byte
 // outside them, so a view need not end in a zero byte. Nothing is allocated.
@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include <datelib/date.h>
+#include <datelib/detail/calendar.h>
 #include <datelib/detail/civil.h>
 
-#include "detail.h"
 #include "digits.h"
 #include "names.h"
 
@@ -396,14 +396,6 @@ ParseResult Date::parse(std::string_view text) noexcept {
     // Built in place: a copy of a Date would count its fields again.
     return ParseResult{d.count >= 0 ? Date(d.count) : Date(d.month, d.day, d.year),
                        ParseError::none, text.size()};
-}
-
-bool Date::isValid() const noexcept {
-    if (month < 1 || month > 12 || day < 1 || year == 0 || year < -4713) return false;
-    if (day > month_lengths[month - 1] + (month == 2 && detail::is_leap_year(year) ? 1 : 0))
-        return false;
-    // The reform went from Thursday, October 4 to Friday, October 15, 1582.
-    return !(year == 1582 && month == 10 && day >= 5 && day <= 14);
 }
 
 const char* describe(ParseError error) noexcept {

@@ -3,6 +3,7 @@
 #
 # Each name is a preset of CMakePresets.json (configure, build and test); a new compiler for the
 # default suite is a preset there that inherits `ci`, and its name in this list.
+# A new stage, and where its flags and packages go: the top of scripts/test.
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 for preset in gcc clang; do

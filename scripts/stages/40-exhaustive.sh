@@ -1,6 +1,7 @@
 # The whole-domain sweeps and the equivalence proof (the exhaustive label), under
 # UndefinedBehaviorSanitizer at -O2: the exhaustive preset. Only the executables of that label
 # are built.
+# A new stage, and where its flags and packages go: the top of scripts/test.
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 (cd "$ROOT" && cmake --preset exhaustive >/dev/null)

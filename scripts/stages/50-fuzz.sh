@@ -5,6 +5,7 @@
 #
 # A new fuzzer is a file fuzz/<name>_fuzz.cpp with its corpus in fuzz/corpus/<name>; it runs
 # for the default time unless the table below gives it another.
+# A new stage, and where its flags and packages go: the top of scripts/test.
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 b="$ROOT/build/fuzz"

@@ -2,6 +2,7 @@
 # fails the stage.
 # "Still reachable" is not counted as a leak: it is memory held to the end on purpose, such as
 # libstdc++'s emergency exception pool (which valgrind's freeres hook releases in any case).
+# A new stage, and where its flags and packages go: the top of scripts/test.
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 b="$ROOT/build/valgrind"

@@ -3,6 +3,7 @@
 # each, through find_package and through pkg-config, must print the output its main.cpp ends with.
 # Then the same program with datelib's sources inside its build (tests/consumer/subproject), by
 # add_subdirectory and by FetchContent, which must leave the parent's cache as it was.
+# A new stage, and where its flags and packages go: the top of scripts/test.
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 work=$(mktemp -d)

@@ -1,4 +1,5 @@
 # The tracked C++ files are formatted as .clang-format says (clang-format 14).
+# A new stage, and where its flags and packages go: the top of scripts/test.
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 cd "$ROOT"

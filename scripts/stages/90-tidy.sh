@@ -1,11 +1,11 @@
 # clang-tidy 14 with the committed .clang-tidy (tests/.clang-tidy for the tests) over every
 # source of the library, the programs and the tests: any finding fails the stage.
+# A new stage, and where its flags and packages go: the top of scripts/test.
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 b="$ROOT/build/tidy"
-# Only the compile commands are needed: nothing is built.
-CXX=clang++ cmake -S "$ROOT" -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
-  >/dev/null
+# Only the compile commands are needed (the tidy preset): nothing is built.
+(cd "$ROOT" && cmake --preset tidy >/dev/null)
 # The sources of the tree, not the README's examples that the build extracts into build/.
 mapfile -t files < <(cd "$ROOT" && git ls-files '*.cpp' | grep -vE '^(bench|fuzz)/')
 [ ${#files[@]} -gt 0 ] || { echo "no sources"; exit 1; }

@@ -175,7 +175,11 @@ class Calendar {
     // ---- Day numbers and dates.
     // The day number of a date, none for a date the calendar does not have:
     // julian().jdn({2000, 1, 1}) is 2451558; region("GB")->jdn({1752, 9, 10}) has none.
-    constexpr std::optional<std::int32_t> jdn(CivilDate date) const noexcept;
+    constexpr std::optional<std::int32_t> jdn(CivilDate date) const noexcept {
+        const std::int64_t j = jdnOrNone(date);
+        if (j == kNone) return std::nullopt;
+        return static_cast<std::int32_t>(j);
+    }
     // The date of a day number: region("GB")->civil(2361222) is {1752, 9, 14}.
     constexpr CivilDate civil(std::int32_t jdn) const noexcept;
     // The date of a Date's day: julian().civil(Date(10, 15, 1582)) is {1582, 10, 5}.
@@ -243,14 +247,19 @@ class Calendar {
     static constexpr std::int32_t kLastDateJdn = 13689325;
 
   private:
+    // (kNone when there is none: a plain integer returns in a register, where an optional
+    // written in parts and read whole would stall the caller.)
+    static constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
+
     explicit constexpr Calendar(Rule first) noexcept
         : spans_{{{std::numeric_limits<std::int32_t>::min(), first}}} {}
 
     // The date by the rules alone, with January years.
     constexpr detail::civil::Ymd label(std::int32_t jdn) const noexcept;
-    // The day number by the rules alone, with January years.
-    constexpr std::optional<std::int32_t> januaryJdn(std::int32_t year, std::uint32_t month,
-                                                     std::uint32_t day) const noexcept;
+    // The day number by the rules alone, with January years, and as reckoned (jdn()).
+    constexpr std::int64_t jdnOrNone(CivilDate date) const noexcept;
+    constexpr std::int64_t januaryJdn(std::int32_t year, std::uint32_t month,
+                                      std::uint32_t day) const noexcept;
     // The year as reckoned of a date with January year `year`.
     constexpr std::int32_t reckon(std::int32_t year, std::uint32_t month,
                                   std::uint32_t day) const noexcept;
@@ -374,19 +383,23 @@ constexpr detail::civil::Ymd Calendar::label(std::int32_t jdn) const noexcept {
     return detail::civil::rule_from_jdn(spans_[i].rule, jdn);
 }
 
-constexpr std::optional<std::int32_t> Calendar::januaryJdn(std::int32_t year, std::uint32_t month,
-                                                           std::uint32_t day) const noexcept {
+constexpr std::int64_t Calendar::januaryJdn(std::int32_t year, std::uint32_t month,
+                                            std::uint32_t day) const noexcept {
     using namespace detail::civil;
-    if (month < 1 || month > 12 || day < 1) return std::nullopt;
-    for (std::size_t i = 0; i < count_; ++i) {
+    if (month - 1 > 11 || day - 1 > 30) return kNone;
+    // Latest span first: most dates asked for are of the last rule. Where a reform went back in
+    // the labels, a date names the day of the later span.
+    std::int64_t hi = kMaxJdn;
+    for (std::size_t i = count_; i-- > 0;) {
         const Rule rule = spans_[i].rule;
-        if (day > rule_month_length(rule, year, month)) continue;
-        const std::int64_t j = rule_to_jdn(rule, year, month, day);
         const std::int64_t lo = i == 0 ? kMinJdn : spans_[i].first;
-        const std::int64_t hi = i + 1 < count_ ? std::int64_t{spans_[i + 1].first} - 1 : kMaxJdn;
-        if (j >= lo && j <= hi) return static_cast<std::int32_t>(j);
+        if (day <= rule_month_length(rule, year, month)) {
+            const std::int64_t j = rule_to_jdn(rule, year, month, day);
+            if (j >= lo && j <= hi) return j;
+        }
+        hi = lo - 1;
     }
-    return std::nullopt;
+    return kNone;
 }
 
 constexpr std::int32_t Calendar::reckon(std::int32_t year, std::uint32_t month,
@@ -412,7 +425,7 @@ constexpr CivilDate Calendar::civil(std::int32_t jdn) const noexcept {
                      static_cast<std::uint8_t>(d.day)};
 }
 
-constexpr std::optional<std::int32_t> Calendar::jdn(CivilDate date) const noexcept {
+constexpr std::int64_t Calendar::jdnOrNone(CivilDate date) const noexcept {
     std::int64_t year = date.year;
     if (!(start_.month == 1 && start_.day == 1)) {
         const std::int64_t md = date.month * 64 + date.day;
@@ -424,13 +437,12 @@ constexpr std::optional<std::int32_t> Calendar::jdn(CivilDate date) const noexce
         } else {
             if (md < start && year + 1 <= lastStartYear_) ++year;
         }
-        if (year < detail::civil::kMinJdn || year > detail::civil::kMaxJdn) return std::nullopt;
+        if (year < detail::civil::kMinJdn || year > detail::civil::kMaxJdn) return kNone;
     }
-    const std::optional<std::int32_t> j =
-        januaryJdn(static_cast<std::int32_t>(year), date.month, date.day);
+    const std::int64_t j = januaryJdn(static_cast<std::int32_t>(year), date.month, date.day);
     // Around the last year with the start, some dates name no day (1751 has no February).
-    if (j && reckon(static_cast<std::int32_t>(year), date.month, date.day) != date.year)
-        return std::nullopt;
+    if (j == kNone || reckon(static_cast<std::int32_t>(year), date.month, date.day) != date.year)
+        return kNone;
     return j;
 }
 
@@ -457,7 +469,7 @@ constexpr std::optional<JdnRange> Calendar::monthDays(std::int32_t year,
 }
 
 constexpr bool Calendar::isLeapYear(std::int32_t year) const noexcept {
-    return januaryJdn(year, 2, 29).has_value();
+    return januaryJdn(year, 2, 29) != kNone;
 }
 
 constexpr std::optional<std::int32_t> Calendar::nthWeekday(std::int32_t year, unsigned month,
@@ -488,7 +500,8 @@ constexpr std::optional<std::int32_t> Calendar::firstOnOrAfter(std::int32_t year
                                                                std::uint32_t day) const noexcept {
     // The day itself, or the next one in its month that a reform left in place.
     for (std::uint32_t d = day; d <= 31; ++d)
-        if (const std::optional<std::int32_t> j = januaryJdn(year, month, d)) return j;
+        if (const std::int64_t j = januaryJdn(year, month, d); j != kNone)
+            return static_cast<std::int32_t>(j);
     // Else the first day of the next month that has one, within a year.
     for (int k = 1; k <= 12; ++k) {
         const std::int64_t mm = month - 1 + k;

@@ -17,11 +17,11 @@
 //
 // How this header is laid out. The class declares its members and holds no bodies; the bodies
 // that are inline follow it in one section. One rule decides which: whatever is calendar
-// arithmetic alone, touching no class-wide state and no platform (making a date from fields, from
-// a day count or by copy, the two conversions, day arithmetic, comparisons, and the queries and
-// adjusters), is constexpr and so defined here. Whatever touches the display state, text or the
-// platform (formatting, parsing, today's date, Set()) is compiled in src/, one file per behaviour.
-// The std::chrono interop is in <datelib/chrono.h>, so that this header stays light.
+// arithmetic alone, touching no class-wide state and no platform (making or setting a date from
+// fields, a day count, a record or a copy, the two conversions, day arithmetic, comparisons, and
+// the queries and adjusters), is constexpr and so defined here. Whatever touches the display state,
+// text or the platform (formatting, parsing, today's date, Set()) is compiled in src/, one file per
+// behaviour. The std::chrono interop is in <datelib/chrono.h>, so that this header stays light.
 #ifndef DATELIB_DATE_H
 #define DATELIB_DATE_H
 
@@ -30,10 +30,8 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+// Also declares std::hash, which the specialisation at the end needs.
 #include <string_view>
-// The lightest standard header that declares std::hash, which the specialisation below needs;
-// it brings nothing beyond <compare>, which operator<=> needs anyway.
-#include <typeindex>
 
 #include <datelib/detail/calendar.h>
 
@@ -176,7 +174,7 @@ class DATELIB_API Date {
     // ---- Checked text in and out. None of these reads or writes the class-wide display state.
     // True exactly when month, day and year are those of the day they count to: false for the
     // invalid date, for 2/31/1993, for year 0 and for October 5 to 14, 1582.
-    bool isValid() const noexcept;
+    constexpr bool isValid() const noexcept;
     // The text formatDate(type) writes when DisplayOptions equals `options` (SUPPRESS_CENTURY,
     // ABBREVIATE), into `out` as snprintf does: at most size - 1 characters and a zero when
     // size > 0. Returns the whole text's length; TEXT_CAPACITY bytes always hold it.
@@ -467,6 +465,14 @@ constexpr std::strong_ordering Date::operator<=>(long count) const noexcept {
     return julian <=> static_cast<std::uint32_t>(count);
 }
 
+constexpr bool Date::isValid() const noexcept {
+    if (month < 1 || month > 12 || day < 1 || year == 0 || year < -4713) return false;
+    if (day > month_lengths[month - 1] + (month == 2 && detail::is_leap_year(year) ? 1 : 0))
+        return false;
+    // The reform went from Thursday, October 4 to Friday, October 15, 1582.
+    return !(year == 1582 && month == 10 && day >= 5 && day <= 14);
+}
+
 constexpr int Date::DOY() const noexcept {
     const Date jan1(1, 1, year);
     return detail::wrap16(julian - jan1.julian + 1u);
@@ -475,7 +481,11 @@ constexpr int Date::DOY() const noexcept {
 constexpr dosdate_t Date::eom() const noexcept {
     // December ends on the 31st of its own year; counting back from January 1 of year + 1
     // would land in the wrong year where year + 1 is 0 (converted like -1) or wraps.
-    if (month == 12) return dosdate_t{31, 12, static_cast<unsigned short>(year), 0};
+    if (month == 12) {
+        dosdate_t last = getDate();
+        last.day = 31;
+        return last;
+    }
     // Month 13 is January of the next year, so the month after any other is simply month + 1.
     Date next(month + 1, 1, year);
     next--;

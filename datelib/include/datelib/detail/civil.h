@@ -70,7 +70,15 @@ constexpr Ymd finish(std::int64_t march_year, std::uint32_t day_of_year) noexcep
 
 // From here on a day number may lie a few thousand days outside 32 bits (the ISO week's
 // Thursday of a day at either end of the range); every step still stays in range.
-constexpr Ymd julian_from_jdn(std::int64_t jdn) noexcept {
+// Day numbers in [kFastFirstJdn, kFastLastJdn] (years -4800 to about 2.9 million) take unsigned
+// 32-bit steps, counted from March 1 of the year -4800 (12 Gregorian cycles, 1200 Julian ones
+// before the year 0); the rest take the same steps in 64 bits.
+inline constexpr std::int64_t kFastFirstJdn = kGregorianMarch0 - 12 * 146097;  // -32044
+inline constexpr std::int64_t kFastLastJdn = (std::int64_t{1} << 30) - 1 + kFastFirstJdn;
+inline constexpr std::int32_t kFastFirstYear = -4800;
+inline constexpr std::int32_t kFastLastYear = (1 << 21) - 4801;
+
+constexpr Ymd julian_from_jdn_wide(std::int64_t jdn) noexcept {
     // [1.0e9, 5.3e9]: 4 n + 3 stays below 2^35
     const std::uint64_t n = static_cast<std::uint64_t>(
         jdn - kJulianMarch0 + static_cast<std::int64_t>(kJulianCycles * 1461));
@@ -80,8 +88,24 @@ constexpr Ymd julian_from_jdn(std::int64_t jdn) noexcept {
     return finish(static_cast<std::int64_t>(year) - static_cast<std::int64_t>(4 * kJulianCycles),
                   day_of_year);
 }
+constexpr Ymd julian_from_jdn(std::int64_t jdn) noexcept {
+    if (jdn >= kFastFirstJdn && jdn <= kFastLastJdn) {
+        const auto n =
+            static_cast<std::uint32_t>(jdn - (kJulianMarch0 - 1200 * 1461));  // [0, 2^30)
+        const std::uint32_t cycle = n / 1461;
+        const std::uint32_t n2 = 4 * (n % 1461) + 3;
+        // 2939745 / 2^32 is 1 / 1461 closely enough (for n2 below 28828451) that the high half is
+        // the year of the cycle and the low half keeps the day of that year.
+        const std::uint64_t p2 = std::uint64_t{2939745} * n2;
+        const auto year_of_cycle = static_cast<std::uint32_t>(p2 >> 32);
+        const std::uint32_t day_of_year = static_cast<std::uint32_t>(p2) / 2939745 / 4;  // [0, 365]
+        return finish(static_cast<std::int32_t>(4 * cycle + year_of_cycle) + kFastFirstYear,
+                      day_of_year);
+    }
+    return julian_from_jdn_wide(jdn);
+}
 
-constexpr Ymd gregorian_from_jdn(std::int64_t jdn) noexcept {
+constexpr Ymd gregorian_from_jdn_wide(std::int64_t jdn) noexcept {
     // [2.4e8, 4.6e9]
     const std::uint64_t n = static_cast<std::uint64_t>(
         jdn - kGregorianMarch0 + static_cast<std::int64_t>(kGregorianCycles * 146097));
@@ -97,6 +121,19 @@ constexpr Ymd gregorian_from_jdn(std::int64_t jdn) noexcept {
                       static_cast<std::int64_t>(400 * kGregorianCycles),
                   day_of_year);
 }
+constexpr Ymd gregorian_from_jdn(std::int64_t jdn) noexcept {
+    if (jdn >= kFastFirstJdn && jdn <= kFastLastJdn) {
+        const auto n1 = 4 * static_cast<std::uint32_t>(jdn - kFastFirstJdn) + 3;  // below 2^32
+        const std::uint32_t century = n1 / 146097;
+        const std::uint32_t n2 = (n1 % 146097) | 3;
+        const std::uint64_t p2 = std::uint64_t{2939745} * n2;
+        const auto year_of_century = static_cast<std::uint32_t>(p2 >> 32);
+        const std::uint32_t day_of_year = static_cast<std::uint32_t>(p2) / 2939745 / 4;
+        return finish(static_cast<std::int32_t>(100 * century + year_of_century) + kFastFirstYear,
+                      day_of_year);
+    }
+    return gregorian_from_jdn_wide(jdn);
+}
 
 // Days from March 1 to the first of `month` (3 to 14) of the computational year.
 constexpr std::uint32_t days_before_month(std::uint32_t month) noexcept {
@@ -105,8 +142,8 @@ constexpr std::uint32_t days_before_month(std::uint32_t month) noexcept {
 
 // The day numbers of month, day and year; month in [1, 12], day unchecked (a day past the month's
 // end counts on). The result can fall outside 32 bits for far years.
-constexpr std::int64_t julian_to_jdn(std::int32_t year, std::uint32_t month,
-                                     std::uint32_t day) noexcept {
+constexpr std::int64_t julian_to_jdn_wide(std::int32_t year, std::uint32_t month,
+                                          std::uint32_t day) noexcept {
     const bool early = month <= 2;
     const std::uint64_t y = static_cast<std::uint64_t>(
         std::int64_t{year} - early + static_cast<std::int64_t>(4 * kJulianYearCycles));
@@ -115,9 +152,21 @@ constexpr std::int64_t julian_to_jdn(std::int32_t year, std::uint32_t month,
     return static_cast<std::int64_t>(days) - static_cast<std::int64_t>(kJulianYearCycles * 1461) +
            kJulianMarch0;
 }
+constexpr std::int64_t julian_to_jdn(std::int32_t year, std::uint32_t month,
+                                     std::uint32_t day) noexcept {
+    const bool early = month <= 2;
+    if (year > kFastFirstYear && year <= kFastLastYear) {
+        const std::uint32_t y =
+            static_cast<std::uint32_t>(year - kFastFirstYear) - early;  // < 2^21
+        const std::uint32_t m = early ? month + 12 : month;
+        return std::int64_t{1461 * y / 4 + days_before_month(m) + day - 1} + kJulianMarch0 -
+               1200 * 1461;
+    }
+    return julian_to_jdn_wide(year, month, day);
+}
 
-constexpr std::int64_t gregorian_to_jdn(std::int32_t year, std::uint32_t month,
-                                        std::uint32_t day) noexcept {
+constexpr std::int64_t gregorian_to_jdn_wide(std::int32_t year, std::uint32_t month,
+                                             std::uint32_t day) noexcept {
     const bool early = month <= 2;
     const std::uint64_t y = static_cast<std::uint64_t>(
         std::int64_t{year} - early + static_cast<std::int64_t>(400 * kGregorianYearCycles));
@@ -127,6 +176,18 @@ constexpr std::int64_t gregorian_to_jdn(std::int32_t year, std::uint32_t month,
         1461 * y / 4 - century + century / 4 + days_before_month(m) + day - 1;
     return static_cast<std::int64_t>(days) -
            static_cast<std::int64_t>(kGregorianYearCycles * 146097) + kGregorianMarch0;
+}
+constexpr std::int64_t gregorian_to_jdn(std::int32_t year, std::uint32_t month,
+                                        std::uint32_t day) noexcept {
+    const bool early = month <= 2;
+    if (year > kFastFirstYear && year <= kFastLastYear) {
+        const std::uint32_t y = static_cast<std::uint32_t>(year - kFastFirstYear) - early;
+        const std::uint32_t m = early ? month + 12 : month;
+        const std::uint32_t century = y / 100;
+        return std::int64_t{1461 * y / 4 - century + century / 4 + days_before_month(m) + day - 1} +
+               kFastFirstJdn;
+    }
+    return gregorian_to_jdn_wide(year, month, day);
 }
 
 // Sweden's own path between 1700 and 1712: the leap day of 1700 was left out, so its days carry
