@@ -17,11 +17,11 @@
 //
 // How this header is laid out. The class declares its members and holds no bodies; the bodies
 // that are inline follow it in one section. One rule decides which: whatever is calendar
-// arithmetic alone, touching no class-wide state and no platform (making a date from fields, from
-// a day count or by copy, the two conversions, day arithmetic, comparisons, and the queries and
-// adjusters), is constexpr and so defined here. Whatever touches the display state, text or the
-// platform (formatting, parsing, today's date, Set()) is compiled in src/, one file per behaviour.
-// The std::chrono interop is in <datelib/chrono.h>, so that this header stays light.
+// arithmetic alone, touching no class-wide state and no platform (making or setting a date from
+// fields, a day count, a record or a copy, the two conversions, day arithmetic, comparisons, and
+// the queries and adjusters), is constexpr and so defined here. Whatever touches the display state,
+// text or the platform (formatting, parsing, today's date, Set()) is compiled in src/, one file per
+// behaviour. The std::chrono interop is in <datelib/chrono.h>, so that this header stays light.
 #ifndef DATELIB_DATE_H
 #define DATELIB_DATE_H
 
