@@ -3,7 +3,10 @@
 // The script's display-state changes are part of the tour and carry from one section into the
 // next: after the setOption section every date written through the inserter comes out FULL, and
 // SUPPRESS_CENTURY stays set to the end of the run.
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include <datelib/date.h>
@@ -216,9 +219,30 @@ void test() {
     std::cout << "*** Ending Memory " << heapFree << "\n\n";
 }
 
+// The whole output is held in one buffer and written when the program ends, so that a write
+// that fails (a full disk, a closed descriptor) is seen there, with its reason: it fails the run
+// instead of vanishing, reported on standard error the way the coreutils report it.
+char heldOutput[1 << 16];  // several times the longest output
+
+void holdOutput() { std::setvbuf(stdout, heldOutput, _IOFBF, sizeof heldOutput); }
+
+int finishOutput(const char* program) {
+    errno = 0;
+    std::cout.flush();
+    const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0 || !std::cout;
+    if (!failed) return 0;
+    // Without a reason only if an earlier write failed, which a longer output could bring.
+    if (errno != 0)
+        std::fprintf(stderr, "%s: write error: %s\n", program, std::strerror(errno));
+    else
+        std::fprintf(stderr, "%s: write error\n", program);
+    return 1;
+}
+
 }  // namespace
 
 int main() {
+    holdOutput();
     // Each count is taken after its label is out, so the difference covers the whole tour.
     std::cout << "*** Starting Program Memory ";
     const std::uint32_t start = showcase::freeHeapBytes();
@@ -230,4 +254,5 @@ int main() {
     // Less free memory at the end shows as a negative difference.
     const auto difference = static_cast<std::int32_t>(end - start);
     std::cout << "\nProgram Memory Difference: " << difference << "\n\n\n\n";
+    return finishOutput("showcase");
 }

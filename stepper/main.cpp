@@ -1,12 +1,40 @@
 // stepper: today's date through the day steps and the first and last days, then a fixed birthday
 // walked by whole and partial years with AddMonths.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include <datelib/date.h>
 
 using namespace datelib;
 
+namespace {
+
+// The whole output is held in one buffer and written when the program ends, so that a write
+// that fails (a full disk, a closed descriptor) is seen there, with its reason: it fails the run
+// instead of vanishing, reported on standard error the way the coreutils report it.
+char heldOutput[1 << 16];  // several times the longest output
+
+void holdOutput() { std::setvbuf(stdout, heldOutput, _IOFBF, sizeof heldOutput); }
+
+int finishOutput(const char* program) {
+    errno = 0;
+    std::cout.flush();
+    const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0 || !std::cout;
+    if (!failed) return 0;
+    // Without a reason only if an earlier write failed, which a longer output could bring.
+    if (errno != 0)
+        std::fprintf(stderr, "%s: write error: %s\n", program, std::strerror(errno));
+    else
+        std::fprintf(stderr, "%s: write error\n", program);
+    return 1;
+}
+
+}  // namespace
+
 int main() {
+    holdOutput();
     Date d("today");
     std::cout << d.formatDate(FULL) << "\n";
     std::cout << "Today is: " << d << "\n";
@@ -46,4 +74,5 @@ int main() {
     d.AddMonths(-48);
     std::cout << d.formatDate(FULL) << "\n";
     std::cout << "\n\n";
+    return finishOutput("stepper");
 }

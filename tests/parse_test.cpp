@@ -137,7 +137,11 @@ const Case kCases[] = {
     {"1999/12/31 12:34 BC.", 0, 0, 0},
     {"12345/6/7 or so,    ", 0, 0, 0},
     {"1234/6/7 xxxxxxxxxxx", 0, 0, 0},
-    {"23/March/1993", 0, 0, 0},  // 13 characters with a letter at 5: day-first, no spaces
+    {"23/March/1993", 0, 0, 0},      // 13 characters with a letter at 5: day-first, no spaces
+    {"1 May 1993 BC", 0, 0, 0},      // 13 characters, but a space in sixth place: numeric
+    {"1 June 1993 B", 6, 1, -1993},  // 13, the sixth a letter and the seventh a space
+    {"12 June 1993", 0, 0, 0},       // 12 characters, a letter in sixth place
+    {"12 June 1993 B", 0, 0, 0},     // 14
     // Name-first form: a skipped word, a month by its first three letters, day, comma, year.
     {"Tuesday, March 23, 1993", 3, 23, 1993},
     {"Tue, Mar 23, 1993", 3, 23, 1993},

@@ -3,16 +3,19 @@
 // walks the extreme inputs too. The sweeps themselves run in tests/exhaustive.
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include <datelib/date.h>
 
+#include "expect_fields.h"
 #include "today_fixture.h"
 
 namespace {
 
 using datelib::Date;
+using datelib::testing::expectFields;
 
 // Every month byte, the day bytes at each digit count, the years at the ends of 16 bits and
 // around 0: the inputs that reach the name tables, the longest texts and the wrapping counts.
@@ -49,6 +52,20 @@ TEST(Soundness, AnyFieldsGiveATextInsideCbuf) {
     EXPECT_LE(longest, 38u);
 }
 
+// The day and week queries follow the count, whatever the fields hold: DOY and WOY count from
+// the day of BOY, WOM from the day of BOM with the weekdays of the date and of its 1st, all in
+// the 16 bits of the result.
+void expectDayQueriesFollowTheCount(Date& date) {
+    const std::uint32_t count = static_cast<std::uint32_t>(date.julDate());
+    const std::uint32_t fromJan1 = count - static_cast<std::uint32_t>(date.BOY().julDate()) + 1u;
+    EXPECT_EQ(date.DOY(), static_cast<std::int16_t>(fromJan1));
+    EXPECT_EQ(date.WOY(), static_cast<std::int16_t>(fromJan1 / 7u + 1u));
+    const auto place =
+        static_cast<std::int16_t>(count - static_cast<std::uint32_t>(date.BOM().julDate()) + 1u);
+    const auto weeks = static_cast<std::int16_t>(place + date.FirstDOM() - 1 - date.NDOW());
+    EXPECT_EQ(date.WOM(), static_cast<std::int16_t>(weeks / 7 + 1));
+}
+
 TEST(Soundness, QueriesAndAdjustersTakeAnyFields) {
     for (int y : kYears)
         for (int m = 0; m < 256; ++m)
@@ -61,9 +78,13 @@ TEST(Soundness, QueriesAndAdjustersTakeAnyFields) {
                 EXPECT_EQ(rec.dayofweek, 0);
                 EXPECT_GE(date.FirstDOM(), 1);
                 EXPECT_LE(date.FirstDOM(), 7);
-                static_cast<void>(date.DOY() + date.WOY() + date.WOM());
-                static_cast<void>(date.BOM().julDate() + date.BOY().julDate() +
-                                  date.EOY().julDate());
+                SCOPED_TRACE(std::to_string(m) + "/" + std::to_string(d) + "/" + std::to_string(y));
+                expectDayQueriesFollowTheCount(date);
+                // The first days keep the fields they are built from; the last day of the year
+                // is December 31 of the year as stored.
+                expectFields(date.BOM(), m, 1, y);
+                expectFields(date.BOY(), 1, 1, y);
+                expectFields(date.EOY(), 12, 31, y);
                 for (int n : kSteps) {
                     Date months(m, d, y);
                     months.AddMonths(n);
@@ -92,7 +113,8 @@ TEST(Soundness, TheInvalidDateThroughEveryOperation) {
     EXPECT_STREQ(d.CDOW(), "invalid day");
     EXPECT_STREQ(d.CMonth(), "invalid month");
     EXPECT_EQ(d.DaysInMonth(), 0);
-    static_cast<void>(d.DOY() + d.WOY() + d.WOM() + d.FirstDOM());
+    expectDayQueriesFollowTheCount(d);
+    EXPECT_EQ(d.FirstDOM(), Date(0, 1, 0).NDOW());
     EXPECT_EQ(d.eom().month, 12);  // month 0 is December of the year before
     EXPECT_EQ(d.BOM().NMonth(), 0);
     EXPECT_EQ(d.EOY().NMonth(), 12);

@@ -4,6 +4,8 @@
 
 #include <datelib/date.h>
 
+#include "local_date.h"
+
 namespace datelib {
 namespace {
 
@@ -11,12 +13,7 @@ dosdate_t systemToday() noexcept {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr) return dosdate_t{0, 0, 0, 0};
-    dosdate_t d{};
-    d.day = static_cast<unsigned char>(local.tm_mday);
-    d.month = static_cast<unsigned char>(local.tm_mon + 1);
-    d.year = static_cast<unsigned short>(local.tm_year + 1900);
-    d.dayofweek = static_cast<unsigned char>(local.tm_wday);
-    return d;
+    return detail::tm_to_dosdate(local);
 }
 
 std::atomic<TodaySource> currentSource{&systemToday};

@@ -187,7 +187,6 @@ TEST(SweepQueries, StatesNoConstructorMakes) {
     const int years[] = {-32768, -32767, -4714, -4713, -2,    -1,    0,    1,
                          1581,   1582,   1583,  9999,  10000, 32766, 32767};
     Findings found;
-    [[maybe_unused]] volatile int sink = 0;  // keeps the queries of odd states called
     for (std::uint32_t c : counts)
         for (int w : wdays)
             for (int m : months)
@@ -214,8 +213,17 @@ TEST(SweepQueries, StatesNoConstructorMakes) {
                         if (a.day != b.day || a.month != b.month || a.year != b.year)
                             found.addf("eom reads month and year only", "%u %d/%d/%d w%d", c, m, d,
                                        y, w);
-                        // Day of the year and week of the year and month: any value, but no fault.
-                        sink = odd.DOY() + odd.WOY() + odd.WOM();
+                        // The day and week queries follow the count and the stored weekday,
+                        // not the stored day: DOY and WOY count from January 1 of the year, WOM
+                        // from the 1st of the month, in the 16 bits of the result.
+                        const std::uint32_t fromJan1 = c - snapshot(made.BOY()).count + 1u;
+                        const int place = wrap16(c - snapshot(made.BOM()).count + 1u);
+                        const int weeks = wrap16(place + made.FirstDOM() - 1 - w);
+                        if (odd.DOY() != wrap16(fromJan1) ||
+                            odd.WOY() != wrap16(fromJan1 / 7u + 1u) ||
+                            odd.WOM() != wrap16(weeks / 7 + 1))
+                            found.addf("day and week queries follow the count", "%u %d/%d/%d w%d",
+                                       c, m, d, y, w);
                         for (int n : kCounts) {
                             Probe om = raw();
                             om.AddMonths(n);

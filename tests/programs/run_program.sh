@@ -1,33 +1,38 @@
 #!/usr/bin/env bash
-# Runs a program with today's date fixed by libfaketime and compares its whole standard output,
-# byte for byte, with the expected text.
+# Runs a program with the wall clock stopped at noon UTC of a chosen day and compares its whole
+# standard output, byte for byte, with the expected text.
 #
-#   run_program.sh EXPECTED_FILE YYYY-MM-DD PROGRAM [ARGS...]
+#   run_program.sh CLOCK_MODULE TIME_ZONE EXPECTED_FILE YYYY-MM-DD PROGRAM [ARGS...]
 #
-# The free-memory counts differ from run to run: each is checked for digits and for its width
-# (and the difference for being end minus start), then stands in the comparison as <heap>
-# (16-bit count), <large> (32-bit count) or <diff>.
+# CLOCK_MODULE is the stopped clock (fixed_clock.cpp), preloaded into the program alone; the
+# program reads today's date in TIME_ZONE, so a zone far from UTC moves it to the next or the
+# previous day. The free-memory counts differ from run to run: each is checked for digits and
+# for its width (and the difference for being end minus start), then stands in the comparison as
+# <heap> (16-bit count), <large> (32-bit count) or <diff>.
 set -euo pipefail
 
-expected=$1 day=$2
-shift 2
+clock=$1 zone=$2 expected=$3 day=$4
+shift 4
 
-if ! command -v faketime >/dev/null 2>&1; then
-    echo "FAIL: faketime is not installed (Debian package faketime):" \
-        "these tests cannot fix today's date" >&2
-    exit 1
-fi
+[ -f "$clock" ] || { echo "FAIL: no clock module at $clock" >&2; exit 1; }
+[ -f "/usr/share/zoneinfo/$zone" ] || [ "$zone" = UTC ] ||
+    { echo "FAIL: time zone $zone is not installed (Debian package tzdata)" >&2; exit 1; }
+seconds=$(date -u -d "$day 12:00:00" +%s)
 
 out=$(mktemp)
 normalized=$(mktemp)
 trap 'rm -f "$out" "$normalized"' EXIT
 
-# Noon UTC keeps the whole run on the chosen day. A sanitizer runtime linked into the program
-# would refuse the preloaded library ahead of it without the link-order option. Its allocator
-# must not read the clock either: that call, the first the preloaded library sees, makes it
-# look up its symbols, which allocates inside the allocator's lock and hangs the program.
-TZ=UTC ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:allocator_release_to_os_interval_ms=-1" \
-    faketime -f "@$day 12:00:00" "$@" >"$out" </dev/null
+# The dynamic loader splits LD_PRELOAD at spaces and colons, so the module is named relative to
+# its own folder, which the program runs in: the checkout's path may hold any character. A
+# sanitizer runtime linked into the program as a shared library would refuse a preloaded library
+# ahead of it without the link-order option.
+(
+    cd "$(dirname "$clock")"
+    TZ=$zone FIXED_CLOCK_SECONDS=$seconds LD_PRELOAD="./$(basename "$clock")" \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+        "$@" >"$out" </dev/null
+)
 
 fail() {
     echo "FAIL: $*" >&2
@@ -57,9 +62,9 @@ sed -E -e 's/^(\*\*\* (Starting|Ending) Program Memory )[0-9]+$/\1<heap>/' \
     -e 's/^(Program Memory Difference: )-?[0-9]+$/\1<diff>/' "$out" >"$normalized"
 
 if ! cmp -s "$expected" "$normalized"; then
-    echo "FAIL: output of $* on $day differs from $expected" \
+    echo "FAIL: output of $* on $day in $zone differs from $expected" \
         "(- expected, + actual; ^D is 0x04, ^I a tab, \$ a line end):" >&2
     diff -u <(cat -A "$expected") <(cat -A "$normalized") >&2 || true
     exit 1
 fi
-echo "ok: $(basename "$1") on $day matches $(basename "$expected")"
+echo "ok: $(basename "$1") on $day in $zone matches $(basename "$expected")"
