@@ -176,6 +176,8 @@ TEST(Calendars, SpansAreData) {
     const Span backwards[] = {
         {0, Rule::julian}, {2361222, Rule::gregorian}, {2299161, Rule::julian}};
     EXPECT_EQ(Calendar::fromSpans(backwards), std::nullopt);
+    const Span no_rule[] = {{0, static_cast<Rule>(7)}};
+    EXPECT_EQ(Calendar::fromSpans(no_rule), std::nullopt);
     EXPECT_EQ(Calendar::swedish().spans().size(), 4u);
     EXPECT_EQ(Calendar::fromSpans(Calendar::swedish().spans()), Calendar::swedish());
 

@@ -102,8 +102,8 @@ class Calendar {
 
     // The proleptic Julian calendar: Calendar::julian().civil(2299160) is {1582, 10, 4}.
     static constexpr Calendar julian() noexcept { return Calendar(Rule::julian); }
-    // The proleptic Gregorian calendar, std::chrono's: gregorian().civil(2299160) is {1582, 10,
-    // 14}.
+    // The proleptic Gregorian calendar, std::chrono's:
+    // gregorian().civil(2299160) is {1582, 10, 14}.
     static constexpr Calendar gregorian() noexcept { return Calendar(Rule::gregorian); }
     // Julian before the day `firstGregorianJdn`, Gregorian from it: reform(2361222) is Britain's,
     // where Wednesday, September 2, 1752 was followed by Thursday, September 14.
@@ -127,10 +127,14 @@ class Calendar {
         return c;
     }
     // Any calendar of 1 to kMaxSpans spans in increasing order of their first days; the first
-    // span reaches back to the first 32-bit day whatever its `first` says. Other lists give no
-    // value. fromSpans of {{0, Rule::julian}, {2299161, Rule::gregorian}} is region("IT").
+    // span reaches back to the first 32-bit day whatever its `first` says. Other lists, and rules
+    // outside Rule, give no value. fromSpans of {{0, Rule::julian}, {2299161, Rule::gregorian}} is
+    // region("IT").
     static constexpr std::optional<Calendar> fromSpans(std::span<const Span> spans) noexcept {
         if (spans.empty() || spans.size() > kMaxSpans) return std::nullopt;
+        for (const Span& s : spans)
+            if (static_cast<unsigned>(s.rule) > static_cast<unsigned>(Rule::swedish))
+                return std::nullopt;
         Calendar c(spans[0].rule);
         for (std::size_t i = 1; i < spans.size(); ++i) {
             if (spans[i].first <= spans[i - 1].first && i > 1) return std::nullopt;
@@ -258,6 +262,9 @@ class Calendar {
     constexpr detail::civil::Ymd label(std::int32_t jdn) const noexcept;
     // The day number by the rules alone, with January years, and as reckoned (jdn()).
     constexpr std::int64_t jdnOrNone(CivilDate date) const noexcept;
+    constexpr std::int64_t reckonedJdn(CivilDate date) const noexcept;
+    constexpr std::int64_t earlierSpansJdn(std::int32_t year, std::uint32_t month,
+                                           std::uint32_t day) const noexcept;
     constexpr std::int64_t januaryJdn(std::int32_t year, std::uint32_t month,
                                       std::uint32_t day) const noexcept;
     // The year as reckoned of a date with January year `year`.
@@ -387,16 +394,43 @@ constexpr std::int64_t Calendar::januaryJdn(std::int32_t year, std::uint32_t mon
                                             std::uint32_t day) const noexcept {
     using namespace detail::civil;
     if (month - 1 > 11 || day - 1 > 30) return kNone;
-    // Latest span first: most dates asked for are of the last rule. Where a reform went back in
-    // the labels, a date names the day of the later span.
-    std::int64_t hi = kMaxJdn;
-    for (std::size_t i = count_; i-- > 0;) {
+    // Most dates asked for are of the last span; one rule's steps run for them. (A loop over
+    // the spans would have the compiler run every rule's steps for every date.)
+    const std::size_t last = count_ - 1u;
+    const std::int64_t lo = last == 0 ? kMinJdn : spans_[last].first;
+    std::int64_t j;
+    switch (spans_[last].rule) {
+        case Rule::gregorian:
+            j = gregorian_to_jdn(year, month, day);
+            if (j >= lo && j <= kMaxJdn &&
+                (day <= 28 || day <= month_length(gregorian_leap(year), month)))
+                return j;
+            break;
+        case Rule::julian:
+            j = julian_to_jdn(year, month, day);
+            if (j >= lo && j <= kMaxJdn &&
+                (day <= 28 || day <= month_length(julian_leap(year), month)))
+                return j;
+            break;
+        case Rule::swedish:
+            j = swedish_to_jdn(year, month, day);
+            if (j >= lo && j <= kMaxJdn && day <= swedish_month_length(year, month)) return j;
+            break;
+    }
+    return last == 0 ? kNone : earlierSpansJdn(year, month, day);
+}
+
+constexpr std::int64_t Calendar::earlierSpansJdn(std::int32_t year, std::uint32_t month,
+                                                 std::uint32_t day) const noexcept {
+    using namespace detail::civil;
+    // Later spans first: where a reform went back in the labels, a date names the day of the
+    // later span.
+    std::int64_t hi = std::int64_t{spans_[count_ - 1u].first} - 1;
+    for (std::size_t i = count_ - 1u; i-- > 0;) {
         const Rule rule = spans_[i].rule;
         const std::int64_t lo = i == 0 ? kMinJdn : spans_[i].first;
-        if (day <= rule_month_length(rule, year, month)) {
-            const std::int64_t j = rule_to_jdn(rule, year, month, day);
-            if (j >= lo && j <= hi) return j;
-        }
+        const std::int64_t j = rule_to_jdn(rule, year, month, day);
+        if (j >= lo && j <= hi && day <= rule_month_length(rule, year, month)) return j;
         hi = lo - 1;
     }
     return kNone;
@@ -426,19 +460,22 @@ constexpr CivilDate Calendar::civil(std::int32_t jdn) const noexcept {
 }
 
 constexpr std::int64_t Calendar::jdnOrNone(CivilDate date) const noexcept {
+    if (start_.month == 1 && start_.day == 1) return januaryJdn(date.year, date.month, date.day);
+    return reckonedJdn(date);
+}
+
+constexpr std::int64_t Calendar::reckonedJdn(CivilDate date) const noexcept {
     std::int64_t year = date.year;
-    if (!(start_.month == 1 && start_.day == 1)) {
-        const std::int64_t md = date.month * 64 + date.day;
-        const std::int64_t start = start_.month * 64 + start_.day;
-        // The January year of the day: a day before an early start is in the next one, a day from
-        // a late start on in the one before.
-        if (lateStart()) {
-            if (md >= start && year <= lastStartYear_) --year;
-        } else {
-            if (md < start && year + 1 <= lastStartYear_) ++year;
-        }
-        if (year < detail::civil::kMinJdn || year > detail::civil::kMaxJdn) return kNone;
+    const std::int64_t md = date.month * 64 + date.day;
+    const std::int64_t start = start_.month * 64 + start_.day;
+    // The January year of the day: a day before an early start is in the next one, a day from
+    // a late start on in the one before.
+    if (lateStart()) {
+        if (md >= start && year <= lastStartYear_) --year;
+    } else {
+        if (md < start && year + 1 <= lastStartYear_) ++year;
     }
+    if (year < detail::civil::kMinJdn || year > detail::civil::kMaxJdn) return kNone;
     const std::int64_t j = januaryJdn(static_cast<std::int32_t>(year), date.month, date.day);
     // Around the last year with the start, some dates name no day (1751 has no February).
     if (j == kNone || reckon(static_cast<std::int32_t>(year), date.month, date.day) != date.year)
