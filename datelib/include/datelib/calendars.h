@@ -96,7 +96,7 @@ struct YearStart {
 // on. A small value; copy it freely. Every day number has a date in every calendar; a date has
 // a day number when a span's rule labels a day of that span with it (so the days dropped by a
 // reform, or February 29 of a common year, have none).
-class Calendar {
+class DATELIB_API Calendar {
   public:
     static constexpr std::size_t kMaxSpans = 4;
 
