@@ -63,6 +63,30 @@ void register_glibc() {
     add(kParseNameFirst, "glibc strptime", Result::Ymd,
         "strptime(\"%a, %b %d, %Y\") to struct tm (fields, no count)",
         [](std::size_t i) -> std::int64_t { return parsed("%a, %b %d, %Y", abbreviated_text(i)); });
+    add(kParseIso, "glibc strptime", Result::Ymd,
+        "strptime(\"%Y-%m-%d\") to struct tm (fields, no count)",
+        [](std::size_t i) -> std::int64_t { return parsed("%Y-%m-%d", iso_text(i)); });
+    add_strings(
+        kParseNumericStrings, "glibc strptime", Result::Ymd,
+        "strptime(\"%m/%d/%Y\") to struct tm (fields, no count)",
+        [](std::size_t i) -> std::int64_t { return parsed("%m/%d/%Y", strings().mdy[i].c_str()); });
+    add_strings(kParseDayFirstStrings, "glibc strptime", Result::Ymd,
+                "strptime(\"%d %B %Y\") to struct tm (fields, no count)",
+                [](std::size_t i) -> std::int64_t {
+                    return parsed("%d %B %Y", strings().day_first[i].c_str());
+                });
+    add_strings(kParseNameFirstStrings, "glibc strptime", Result::Ymd,
+                "strptime(\"%a, %b %d, %Y\") to struct tm (fields, no count)",
+                [](std::size_t i) -> std::int64_t {
+                    return parsed("%a, %b %d, %Y", strings().abbreviated[i].c_str());
+                });
+    add(kFormatIso, "glibc strftime", Result::Text, "strftime(\"%F\") from struct tm",
+        [](std::size_t i) -> std::int64_t {
+            char text[40];
+            std::strftime(text, sizeof text, "%F", &fields[i]);
+            captured(text);
+            return summary(text);
+        });
     add(kFormatMdy, "glibc strftime", Result::Text, "strftime(\"%-m/%-d/%Y\") from struct tm",
         [](std::size_t i) -> std::int64_t {
             char text[40];

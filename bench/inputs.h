@@ -31,11 +31,22 @@ struct Day {
     std::int32_t count;      // this library's day count, unix_days + 2440587
 };
 
-// The texts of day i: "7/13/1991", "Saturday, July 13, 1991" and "Sat, Jul 13, 1991".
+// The texts of day i: "7/13/1991", "Saturday, July 13, 1991", "Sat, Jul 13, 1991" and
+// "1991-07-13".
 struct Texts {
     char mdy[kBatch][16];
     char full[kBatch][32];
     char abbreviated[kBatch][24];
+    char iso[kBatch][16];
+};
+
+// The second kind of input: texts held in std::strings, as a program that reads them from a file
+// or a socket holds them, more of them than the first-level cache keeps, with days of their own
+// (the same range, another seed). Their expected days are beside them.
+inline constexpr std::size_t kStringBatch = 4096;
+struct StringTexts {
+    std::vector<std::string> mdy, abbreviated, day_first;
+    std::vector<std::int32_t> unix_days, day_first_unix_days;
 };
 
 // The day-first form is read only at its exact lengths, so its inputs are their own: days 10 to
@@ -52,12 +63,15 @@ struct DayFirst {
 extern std::array<Day, kBatch> g_days;
 extern Texts g_texts;
 extern std::array<DayFirst, kBatch> g_day_first;
+extern StringTexts g_strings;
 void make_inputs();
 inline const std::array<Day, kBatch>& days() noexcept { return g_days; }
 inline const char* mdy_text(std::size_t i) noexcept { return g_texts.mdy[i]; }
 inline const char* full_text(std::size_t i) noexcept { return g_texts.full[i]; }
 inline const char* abbreviated_text(std::size_t i) noexcept { return g_texts.abbreviated[i]; }
+inline const char* iso_text(std::size_t i) noexcept { return g_texts.iso[i]; }
 inline const std::array<DayFirst, kBatch>& day_first() noexcept { return g_day_first; }
+inline const StringTexts& strings() noexcept { return g_strings; }
 
 inline const char* const kDayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                          "Thursday", "Friday", "Saturday"};
@@ -103,27 +117,34 @@ struct Entry {
     std::string note;  // how its form differs from ours, where it does
     Result result;
     std::function<std::int64_t(std::size_t)> op;
+    std::size_t batch;  // inputs per iteration: kBatch, or kStringBatch for the string texts
 };
 std::vector<Entry>& entries();
 
 // One benchmark iteration runs `op` over every input; DoNotOptimize on each result keeps each
 // operation whole and stops the compiler from merging or vectorising iterations.
-template <typename Op>
+template <std::size_t Batch, typename Op>
 void run_batch(benchmark::State& state, Op op) {
     for (auto _ : state) {
-        for (std::size_t i = 0; i < kBatch; ++i) {
+        for (std::size_t i = 0; i < Batch; ++i) {
             std::int64_t r = op(i);
             benchmark::DoNotOptimize(r);
         }
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kBatch));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * Batch));
 }
 
-template <typename Op>
+template <std::size_t Batch = kBatch, typename Op>
 void add(const char* workload, const char* library, Result result, const char* note, Op op) {
-    entries().push_back(Entry{workload, library, note, result, op});
+    entries().push_back(Entry{workload, library, note, result, op, Batch});
     benchmark::RegisterBenchmark((std::string(workload) + "/" + library).c_str(),
-                                 [op](benchmark::State& state) { run_batch(state, op); });
+                                 [op](benchmark::State& state) { run_batch<Batch>(state, op); });
+}
+// The same over the string texts.
+template <typename Op>
+void add_strings(const char* workload, const char* library, Result result, const char* note,
+                 Op op) {
+    add<kStringBatch>(workload, library, result, note, op);
 }
 
 // Workload names, in the order of the table.
@@ -135,6 +156,11 @@ inline constexpr const char* kParseNameFirst = "parse_name_first";
 inline constexpr const char* kFormatMdy = "format_mdy";
 inline constexpr const char* kFormatFull = "format_full";
 inline constexpr const char* kAddMonths = "add_months";
+inline constexpr const char* kParseNumericStrings = "parse_numeric_strings";
+inline constexpr const char* kParseDayFirstStrings = "parse_day_first_strings";
+inline constexpr const char* kParseNameFirstStrings = "parse_name_first_strings";
+inline constexpr const char* kParseIso = "parse_iso";
+inline constexpr const char* kFormatIso = "format_iso";
 
 // Each source registers its library's workloads.
 void register_datelib();
@@ -145,6 +171,7 @@ void register_boost();
 void register_icu();
 void register_abseil();
 void register_glibc();
+void register_fmt();
 
 }  // namespace bench
 

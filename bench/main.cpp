@@ -7,17 +7,34 @@
 // benchmarks run and a table of ns per operation, with each library's ratio to datelib, is
 // printed and, with --table, written to FILE as Markdown. With --benchmark_repetitions the table
 // takes the median of the repetitions.
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <new>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "inputs.h"
 #include "neri_schneider.h"
+
+// Every allocation of the program is counted, so that --check can say which operations allocate.
+namespace {
+std::atomic<std::uint64_t> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace bench {
 
@@ -56,6 +73,7 @@ constexpr std::int32_t kUnixEpochCount = 2440587;
 std::array<Day, kBatch> g_days;
 Texts g_texts;
 std::array<DayFirst, kBatch> g_day_first;
+StringTexts g_strings;
 
 void make_inputs() {
     {
@@ -80,6 +98,33 @@ void make_inputs() {
                           d.day, d.year);
             std::snprintf(g_texts.abbreviated[i], sizeof g_texts.abbreviated[i],
                           "%.3s, %.3s %d, %d", weekday, month, d.day, d.year);
+            std::snprintf(g_texts.iso[i], sizeof g_texts.iso[i], "%04d-%02d-%02d", d.year, d.month,
+                          d.day);
+        }
+    }
+    {
+        Random r(20251123);
+        const std::int32_t first = ns::days_from_civil(1600, 1, 1);
+        const std::int32_t last = ns::days_from_civil(2399, 12, 31);
+        StringTexts& t = g_strings;
+        char text[32];
+        for (std::size_t i = 0; i < kStringBatch; ++i) {
+            const auto n = static_cast<std::int32_t>(r.between(first, last));
+            const ns::Ymd f = ns::civil_from_days(n);
+            const char* weekday = kDayNames[ns::weekday_from_days(n)];
+            const char* month = kMonthNames[f.month - 1];
+            t.unix_days.push_back(n);
+            std::snprintf(text, sizeof text, "%u/%u/%d", f.month, f.day, f.year);
+            t.mdy.emplace_back(text);
+            std::snprintf(text, sizeof text, "%.3s, %.3s %u, %d", weekday, month, f.day, f.year);
+            t.abbreviated.emplace_back(text);
+            // 13 characters, as the day-first form needs: days 10 to 30 of March and April.
+            const auto y = static_cast<std::int32_t>(r.between(1600, 2399));
+            const auto m = static_cast<std::uint32_t>(r.between(3, 4));
+            const auto d = static_cast<std::uint32_t>(r.between(10, 30));
+            std::snprintf(text, sizeof text, "%u %s %d", d, kMonthNames[m - 1], y);
+            t.day_first.emplace_back(text);
+            t.day_first_unix_days.push_back(ns::days_from_civil(y, m, d));
         }
     }
     {
@@ -97,9 +142,13 @@ void make_inputs() {
 namespace {
 
 const std::vector<std::string>& workloads() {
-    static const std::vector<std::string> order = {kMdyToCount,    kCountToFields,  kParseNumeric,
-                                                   kParseDayFirst, kParseNameFirst, kFormatMdy,
-                                                   kFormatFull,    kAddMonths};
+    static const std::vector<std::string> order = {kMdyToCount,     kCountToFields,
+                                                   kParseNumeric,   kParseNumericStrings,
+                                                   kParseDayFirst,  kParseDayFirstStrings,
+                                                   kParseNameFirst, kParseNameFirstStrings,
+                                                   kParseIso,       kFormatMdy,
+                                                   kFormatFull,     kFormatIso,
+                                                   kAddMonths};
     return order;
 }
 
@@ -112,6 +161,11 @@ const char* describe(const std::string& workload) {
     if (workload == kFormatMdy) return "format MDY \"7/13/1991\"";
     if (workload == kFormatFull) return "format FULL \"Saturday, July 13, 1991\"";
     if (workload == kAddMonths) return "AddMonths by 1 to 30, then the day count";
+    if (workload == kParseNumericStrings) return "parse \"7/13/1991\", 4096 std::strings";
+    if (workload == kParseDayFirstStrings) return "parse \"23 March 1993\", 4096 std::strings";
+    if (workload == kParseNameFirstStrings) return "parse \"Tue, Mar 23, 1993\", 4096 std::strings";
+    if (workload == kParseIso) return "parse ISO 8601 \"1991-07-13\"";
+    if (workload == kFormatIso) return "format ISO 8601 \"1991-07-13\"";
     return "";
 }
 
@@ -120,7 +174,11 @@ std::int64_t expected(const std::string& workload, std::size_t i) {
     const Day& d = days()[i];
     if (workload == kMdyToCount) return d.unix_days;
     if (workload == kCountToFields) return pack(d.year, d.month, d.day, d.wday);
-    if (workload == kParseNumeric || workload == kParseNameFirst) return d.unix_days;
+    if (workload == kParseNumeric || workload == kParseNameFirst || workload == kParseIso)
+        return d.unix_days;
+    if (workload == kParseNumericStrings || workload == kParseNameFirstStrings)
+        return strings().unix_days[i];
+    if (workload == kParseDayFirstStrings) return strings().day_first_unix_days[i];
     if (workload == kParseDayFirst) {
         const DayFirst& f = day_first()[i];
         return ns::days_from_civil(f.year, f.month, f.day);
@@ -156,39 +214,51 @@ int check() {
     int failures = 0;
     for (const Entry& e : entries()) {
         std::size_t agree = 0;
-        std::size_t first_bad = kBatch;
+        const std::size_t batch = e.batch;
+        std::size_t first_bad = batch;
         std::string text;
+        text.reserve(64);
         std::string sample;
-        for (std::size_t i = 0; i < kBatch; ++i) {
+        std::uint64_t allocations = 0;
+        for (std::size_t i = 0; i < batch; ++i) {
             bool same = false;
             if (e.result == Result::Text) {
                 capture = &text;
+                const std::uint64_t before = g_allocations.load();
                 e.op(i);
+                allocations += g_allocations.load() - before;
                 capture = nullptr;
-                const char* want = e.workload == kFormatMdy ? mdy_text(i) : full_text(i);
+                const char* want = e.workload == kFormatMdy   ? mdy_text(i)
+                                   : e.workload == kFormatIso ? iso_text(i)
+                                                              : full_text(i);
                 same = text == want;
                 if (i == 0) sample = text;
             } else {
+                const std::uint64_t before = g_allocations.load();
                 const std::int64_t got = e.op(i);
+                allocations += g_allocations.load() - before;
                 same = (e.result == Result::Fields ? got : to_unix_days(e.result, got)) ==
                        expected(e.workload, i);
                 if (i == 0) sample = std::to_string(got);
             }
             if (same)
                 ++agree;
-            else if (first_bad == kBatch)
+            else if (first_bad == batch)
                 first_bad = i;
         }
         std::printf("%-17s %-22s agrees on %4zu of %zu; first result: %s", e.workload.c_str(),
-                    e.library.c_str(), agree, kBatch, sample.c_str());
-        if (first_bad != kBatch) {
+                    e.library.c_str(), agree, batch, sample.c_str());
+        if (first_bad != batch && batch == kBatch) {
             const Day& d = days()[first_bad];
             std::printf("; first difference at input %zu (%d-%02d-%02d +%d months)", first_bad,
                         d.year, d.month, d.day, d.months);
         }
-        std::printf("%s%s\n", e.note.empty() ? "" : "  -- ", e.note.c_str());
+        std::printf("; %llu allocations%s%s\n", static_cast<unsigned long long>(allocations),
+                    e.note.empty() ? "" : "  -- ", e.note.c_str());
+        // Nothing of this library allocates on any measured path.
+        if (e.library.rfind("datelib", 0) == 0 && allocations != 0) ++failures;
         // The libraries measured with our exact semantics must agree everywhere.
-        if (agree != kBatch && e.note.empty()) ++failures;
+        if (agree != batch && e.note.empty()) ++failures;
     }
     return failures == 0 ? 0 : 1;
 }
@@ -204,7 +274,10 @@ class TableReporter : public benchmark::ConsoleReporter {
             if (!median && !single) continue;
             const double seconds =
                 run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            ns_[run.run_name.function_name] = seconds * 1e9 / static_cast<double>(kBatch);
+            std::size_t batch = kBatch;
+            for (const Entry& e : entries())
+                if (e.workload + "/" + e.library == run.run_name.function_name) batch = e.batch;
+            ns_[run.run_name.function_name] = seconds * 1e9 / static_cast<double>(batch);
         }
     }
     const std::map<std::string, double>& ns() const { return ns_; }
@@ -258,7 +331,7 @@ std::string table(const std::map<std::string, double>& ns) {
     auto fastest_peer = [&](const std::string& w, std::string* who) {
         double best = 0;
         for (const auto& [lib, v] : by[w]) {
-            if (lib == "datelib" || lib.rfind("baseline", 0) == 0) continue;
+            if (lib.rfind("datelib", 0) == 0 || lib.rfind("baseline", 0) == 0) continue;
             if (best == 0 || v < best) {
                 best = v;
                 *who = lib;
@@ -280,7 +353,9 @@ std::string table(const std::map<std::string, double>& ns) {
         std::string who;
         double best = 0;
         for (const auto& [lib, v] : by[w]) {
-            if (lib == "datelib" || lib == "std::chrono" || lib.rfind("baseline", 0) == 0) continue;
+            if (lib.rfind("datelib", 0) == 0 || lib == "std::chrono" ||
+                lib.rfind("baseline", 0) == 0)
+                continue;
             if (best == 0 || v < best) {
                 best = v;
                 who = lib;
@@ -310,6 +385,52 @@ std::string table(const std::map<std::string, double>& ns) {
                      number(ours, 2) + " vs " + number(chrono, 2) + " ns)",
                  ours <= chrono);
     }
+    // The second round's goals: every ratio is ours over the peer's, at most the bound.
+    auto atMost = [&](const std::string& what, const std::string& w1, const std::string& l1,
+                      const std::string& w2, const std::string& l2, double bound) {
+        const double a = get(w1, l1);
+        const double b = get(w2, l2);
+        if (a == 0 || b == 0) return;
+        line(what + ": " + number(a, 2) + " / " + number(b, 2) + " ns = " + number(a / b, 2) +
+                 " (at most " + number(bound, 1) + ")",
+             a <= bound * b);
+    };
+    out << "\nGoals of the second round (ratio = ours / the other, at most the bound):\n\n";
+    atMost("day count -> fields and weekday vs std::chrono", kCountToFields, "datelib",
+           kCountToFields, "std::chrono", 0.8);
+    atMost("fields -> day count vs std::chrono", kMdyToCount, "datelib", kMdyToCount, "std::chrono",
+           1.0);
+    const std::pair<const char*, const char*> kinds[] = {{kParseNumeric, ""},
+                                                         {kParseNumericStrings, ", std::strings"}};
+    for (const auto& [numeric, kind] : kinds) {
+        const bool strs = std::string(numeric) == kParseNumericStrings;
+        const std::string dayFirst = strs ? kParseDayFirstStrings : kParseDayFirst;
+        const std::string nameFirst = strs ? kParseNameFirstStrings : kParseNameFirst;
+        atMost(std::string("numeric text vs strptime") + kind, numeric, "datelib", numeric,
+               "glibc strptime", 0.3);
+        atMost(std::string("day-first text vs numeric") + kind, dayFirst, "datelib", numeric,
+               "datelib", 1.5);
+        atMost(std::string("name-first text vs numeric") + kind, nameFirst, "datelib", numeric,
+               "datelib", 1.5);
+        for (const std::string& w : {std::string(numeric), dayFirst, nameFirst})
+            atMost(std::string("Date::parse vs Date(const char*), ") + describe(w), w,
+                   "datelib Date::parse", w, "datelib", 1.5);
+    }
+    atMost("ISO 8601 Date::parse vs strptime(\"%Y-%m-%d\")", kParseIso, "datelib", kParseIso,
+           "glibc strptime", 0.3);
+    for (const std::string& w : {std::string(kFormatMdy), std::string(kFormatFull)})
+        for (const char* lib : {"datelib formatTo", "datelib fmt formatter"})
+            atMost(std::string(lib) + " vs formatDate + copy, " + describe(w), w, lib, w,
+                   "datelib formatDate + copy", 1.0);
+    for (const char* lib : {"datelib", "datelib toIso", "datelib fmt formatter"}) {
+        const std::string name = std::string(lib) == "datelib" ? "isoTo" : lib;
+        atMost(name + " vs strftime(\"%F\")", kFormatIso, lib, kFormatIso, "glibc strftime", 0.3);
+        atMost(name + " vs fmt \"{:%F}\" of a std::tm", kFormatIso, lib, kFormatIso, "fmt", 0.3);
+    }
+    atMost("Calendar jdn vs Date's fields -> count", kMdyToCount, "datelib Calendar", kMdyToCount,
+           "datelib", 1.2);
+    atMost("Calendar civil and weekday vs Date's count -> fields", kCountToFields,
+           "datelib Calendar", kCountToFields, "datelib", 1.2);
     return out.str();
 }
 
@@ -326,6 +447,7 @@ int main(int argc, char** argv) {
     bench::register_icu();
     bench::register_abseil();
     bench::register_glibc();
+    bench::register_fmt();
 
     benchmark::Initialize(&argc, argv);
     bool check = false;

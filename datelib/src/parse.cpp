@@ -109,47 +109,28 @@ std::uint8_t monthByPrefix(const Token& t) noexcept {
 
 constexpr bool isDigit(unsigned char c) noexcept { return c >= '0' && c <= '9'; }
 
-// The common numeric text: a month and a day of one or two digits, each ended by "/" or "-",
-// and a year of digits to the end ("7/13/1991", "3-23-93"), read in one pass to the very numbers
-// the tokenizer would give. Any other text (a longer number, a space, a sign, a doubled
-// separator, an era word) returns false and takes the general road, and so does one of exactly
-// 20 characters, which is read as day-first.
-bool readPlainNumeric(const unsigned char* s, std::uint32_t (&v)[3]) noexcept {
-    const unsigned char* p = s;
-    for (int k = 0; k < 2; ++k) {
-        // One digit or two, chosen without a branch: the lengths of months and days vary from
-        // text to text, and a mispredicted jump would cost more than the whole field.
-        const std::uint32_t d0 = static_cast<std::uint32_t>(p[0] - '0');
-        if (d0 > 9) return false;
-        const std::uint32_t d1 = static_cast<std::uint32_t>(p[1] - '0');  // p[0] is no terminator
-        const bool two = d1 <= 9;
-        v[k] = two ? d0 * 10 + d1 : d0;
-        p += two ? 2 : 1;
-        if (*p != '/' && *p != '-') return false;
-        ++p;
-    }
-    if (!isDigit(*p)) return false;
-    std::uint32_t x = 0;  // modulo 2^32, as readNumber accumulates
-    do x = x * 10u + static_cast<std::uint32_t>(*p++ - '0');
-    while (isDigit(*p));
-    v[2] = x;
-    return *p == 0 && p - s != 20;
-}
-
-// One or two digits, ended by `end`: the day of the day-first and name-first forms. Moves `p`
-// past the ending character; false for anything else.
-bool readDay(const unsigned char*& p, unsigned char end, std::uint32_t& day) noexcept {
+// One digit or two, chosen without a branch: the lengths of months and days vary from text to
+// text, and a mispredicted jump would cost more than the whole field. Moves `p` past them.
+bool readOneOrTwoDigits(const unsigned char*& p, std::uint32_t& value) noexcept {
     const std::uint32_t d0 = static_cast<std::uint32_t>(p[0] - '0');
     if (d0 > 9) return false;
     const std::uint32_t d1 = static_cast<std::uint32_t>(p[1] - '0');  // p[0] is no terminator
-    const bool two = d1 <= 9;
-    day = two ? d0 * 10 + d1 : d0;
-    p += two ? 2 : 1;
-    return *p++ == end;
+    // In arithmetic, not a choice, which the compiler would turn back into a jump.
+    const std::uint32_t two = d1 <= 9;
+    value = d0 + two * (9 * d0 + d1);
+    p += 1 + two;
+    return true;
+}
+
+// The day of the day-first and name-first forms: one or two digits and then `end`, which `p`
+// moves past.
+bool readDay(const unsigned char*& p, unsigned char end, std::uint32_t& day) noexcept {
+    return readOneOrTwoDigits(p, day) && *p++ == end;
 }
 
 // Digits to the end of the text, modulo 2^32 as readNumber accumulates them; at least one.
-bool readYearToEnd(const unsigned char* p, std::uint32_t& year) noexcept {
+// Leaves `p` on the terminating zero.
+bool readYearToEnd(const unsigned char*& p, std::uint32_t& year) noexcept {
     if (!isDigit(*p)) return false;
     std::uint32_t x = 0;
     do x = x * 10u + static_cast<std::uint32_t>(*p++ - '0');
@@ -165,13 +146,36 @@ bool toSpace(const unsigned char*& p) noexcept {
     return true;
 }
 
+// The common numeric text: a month and a day of one or two digits, each ended by "/" or "-",
+// and a year of digits to the end ("7/13/1991", "3-23-93"), read in one pass to the very numbers
+// the tokenizer would give. Any other text (a longer number, a space, a sign, a doubled
+// separator, an era word) returns false and takes the general road, and so does one of exactly
+// 20 characters, which is read as day-first.
+bool readPlainNumeric(const unsigned char* s, std::uint32_t (&v)[3]) noexcept {
+    const unsigned char* p = s;
+    for (int k = 0; k < 2; ++k) {
+        if (!readOneOrTwoDigits(p, v[k]) || (*p != '/' && *p != '-')) return false;
+        ++p;
+    }
+    return readYearToEnd(p, v[2]) && p - s != 20;
+}
+
 // The month whose first three letters a word's first three characters are, ignoring case: the
 // slot of the shared name table that those three bytes hash to; 0 if none. The caller makes
 // sure the three bytes are there.
-std::uint8_t monthOfPrefix(const unsigned char* word) noexcept {
+const detail::NameSlot* monthSlot(const unsigned char* word) noexcept {
     const std::uint32_t key = detail::key3(reinterpret_cast<const char*>(word));
     const detail::NameSlot& s = detail::kNames.slot[detail::slotOf(key)];
-    return s.key == key && !s.weekday ? s.number : 0;
+    return s.key == key && !s.weekday ? &s : nullptr;
+}
+
+// The month whose whole name the word [word, word + n) is, ignoring case; 0 if none.
+std::uint8_t monthNamed(const unsigned char* word, std::size_t n) noexcept {
+    const detail::NameSlot* s = monthSlot(word);
+    if (s == nullptr || n != s->length) return 0;
+    for (std::size_t k = 3; k < n; ++k)  // a name's letters after its first are lower case
+        if ((word[k] | 0x20) != static_cast<unsigned char>(s->name[k])) return 0;
+    return s->number;
 }
 
 // The common name-first text, "Tue, Mar 23, 1993" or "Tuesday, March 23, 1993": a word, one
@@ -184,7 +188,8 @@ bool readPlainNameFirst(const unsigned char* s, std::uint32_t (&v)[3]) noexcept 
     if (!toSpace(p)) return false;  // the weekday word, never read
     const unsigned char* word = ++p;
     if (!toSpace(p) || p - word < 3) return false;
-    v[0] = monthOfPrefix(word);
+    const detail::NameSlot* month = monthSlot(word);
+    v[0] = month != nullptr ? month->number : 0;
     ++p;
     if (!readDay(p, ',', v[1]) || *p++ != ' ') return false;
     return readYearToEnd(p, v[2]);
@@ -199,13 +204,9 @@ bool readPlainDayFirst(const unsigned char* s, std::uint32_t (&v)[3]) noexcept {
     if (!readDay(p, ' ', v[0])) return false;
     const unsigned char* name = p;
     if (!toSpace(p) || p - name < 3) return false;
-    const auto length = static_cast<std::size_t>(p - name);
-    const std::uint8_t m = monthOfPrefix(name);
-    v[1] = m != 0 && equalsFolded(name, length, Date::mname[m - 1]) ? m : 0;
-    if (!readYearToEnd(p + 1, v[2])) return false;
-    std::size_t n = static_cast<std::size_t>(p + 1 - s);
-    while (s[n] != 0) ++n;
-    return n == 13 && isLetter(s[5]);
+    v[1] = monthNamed(name, static_cast<std::size_t>(p - name));
+    ++p;
+    return readYearToEnd(p, v[2]) && p - s == 13 && isLetter(s[5]);
 }
 
 bool isToday(const unsigned char* s) noexcept {

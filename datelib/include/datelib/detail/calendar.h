@@ -126,11 +126,12 @@ constexpr Fields count_to_mdy_wide(std::uint32_t count) noexcept {
 }
 
 // Below kFastCountLimit, count_to_mdy counts days backwards from a shift day, February 29 of a
-// year divisible by 400 and later than every fast count, after Ben Joffe's 2025 algorithm. In
-// that reverse count, years of the computational calendar that ends each year with February lose
-// their leap day at the start, so one rule serves all four years of a cycle; Gregorian days are
-// first mapped onto a Julian-style count (every fourth year a leap year) by adding back the leap
-// day of every century year that lacks one, and the Julian days of the count need no such map.
+// year divisible by 400 and later than every fast count, after Ben Joffe's 2025 algorithm.
+// Counted backwards from a February 29, each year of the calendar that runs from March to
+// February begins with its leap day, which a common year just lacks, so one rule serves all four
+// years of a cycle. Gregorian days are first mapped onto a Julian-style count (every fourth year a
+// leap year) by adding back the leap day of every century year without one; the Julian days of
+// the count need no such map.
 // Every constant is proved by the exhaustive equivalence sweep over all 2^32 counts.
 namespace reverse {
 
@@ -170,8 +171,8 @@ static_assert(kBceShift <= ~std::uint64_t{0} / kYearScale, "jul * kYearScale fit
 
 // Month and day in one number n: month << 16 plus 2142 per day of the month, 2142 being close to
 // 2^16 / 30.6, the mean month of March to February. The fraction of the year becomes the day
-// position without a day-of-year step: ypt = (fraction * kPositionScale) >> 44 is 2142 / 4 per
-// quarter day of the Julian-style year, kPositionScale = round(1461 * 2142 / 4).
+// position without a day-of-year step: position = (fraction * kPositionScale) >> 44 grows by
+// 2142 / 4 a quarter day of the Julian-style year, kPositionScale = round(1461 * 2142 / 4).
 inline constexpr std::uint32_t kDayStep = 2142;
 inline constexpr std::uint64_t kPositionScale = (1461 * kDayStep + 2) / 4;  // 782366
 // The fraction counts in quarter days, and the years of a 4-year cycle begin 0, 1, 2 and 3
@@ -182,9 +183,9 @@ inline constexpr std::uint32_t kQuarterShift = 9;
 // each month in its place through every year of a cycle with the steps above.
 inline constexpr std::uint32_t kMarch1Residue = 972;
 inline constexpr std::uint32_t kMonthDayBase =
-    (3u << 16) + 365 * kDayStep + kMarch1Residue;  // 979410, at ypt 0 (February 29)
+    (3u << 16) + 365 * kDayStep + kMarch1Residue;  // 979410, at position 0 (February 29)
 // Positions below this are January and February, which belong to the next calendar year: the
-// highest January 1 has ypt 126389 and the lowest December 31 ypt 126913.
+// highest January 1 has position 126389 and the lowest December 31 position 126913.
 inline constexpr std::uint32_t kJanuaryFebruary = 126646;
 // (x * kDayInverse) >> 32 is x / 2142 for every 16-bit x: ceil(2^32 / 2142).
 inline constexpr std::uint64_t kDayInverse = ((std::uint64_t{1} << 32) + kDayStep - 1) / kDayStep;
@@ -209,11 +210,11 @@ constexpr Fields count_to_mdy(std::uint32_t count) noexcept {
     const std::uint64_t product = jul * kYearScale;
     const auto years = static_cast<std::uint32_t>(product >> kYearShift);  // back from kLastYear
     const std::uint64_t fraction = product & ((std::uint64_t{1} << kYearShift) - 1);
-    const auto ypt = static_cast<std::uint32_t>((fraction * kPositionScale) >> kYearShift);
+    const auto position = static_cast<std::uint32_t>((fraction * kPositionScale) >> kYearShift);
     const std::uint32_t base = kMonthDayBase - ((years & 3) << kQuarterShift);
-    std::uint32_t n = base - ypt;  // month << 16 | 2142 * (day - 1) + [0, 2142)
+    std::uint32_t n = base - position;  // month << 16 | 2142 * (day - 1) + [0, 2142)
     std::uint32_t year = kLastYear - years;
-    if (ypt < kJanuaryFebruary) [[unlikely]] {
+    if (position < kJanuaryFebruary) [[unlikely]] {
         n -= 12u << 16;
         ++year;
     }
