@@ -20,7 +20,27 @@
 // made none. The counter only watches; every request is served by malloc as usual.
 namespace {
 std::atomic<unsigned long> allocationCount{0};
+}  // namespace
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define DATELIB_TEST_TSAN 1
+#endif
+#endif
+
+#if defined(DATELIB_TEST_TSAN)
+// ThreadSanitizer's runtime defines operator new itself, so the count comes from its
+// allocator's hook instead, which sees every malloc as well.
+#include <sanitizer/allocator_interface.h>
+namespace {
+void countMalloc(const volatile void*, std::size_t) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+}
+void ignoreFree(const volatile void*) {}
+const int mallocHooks = __sanitizer_install_malloc_and_free_hooks(countMalloc, ignoreFree);
+}  // namespace
+#else
+namespace {
 void* countedAllocation(std::size_t n) {
     allocationCount.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n != 0 ? n : 1)) return p;
@@ -34,6 +54,7 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace {
 

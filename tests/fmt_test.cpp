@@ -1,0 +1,57 @@
+// fmt::formatter<Date>: every spec of the table, const and non-const dates, fmt's own ostream
+// support beside it, refused specs, and no class-wide state read or written.
+#include <cstdint>
+#include <string>
+
+#include <fmt/format.h>
+#include <fmt/ostream.h>  // the path that once took the char* conversion
+#include <gtest/gtest.h>
+
+#include <datelib/date.h>
+#include <datelib/fmt.h>
+
+#include "format_spec_cases.h"
+#include "today_fixture.h"
+
+namespace {
+
+using datelib::Date;
+
+TEST(Fmt, SpecsOfTheTable) {
+    for (const datelib::testing::SpecCase& c : datelib::testing::kSpecCases) {
+        SCOPED_TRACE(c.spec);
+        EXPECT_EQ(fmt::format(fmt::runtime(c.spec), c.date), c.text);
+        Date copy;  // non-const; assigned, as a copy made would count its fields again
+        copy = c.date;
+        EXPECT_EQ(fmt::format(fmt::runtime(c.spec), copy), c.text);
+    }
+}
+
+TEST(Fmt, CheckedAtCompileTimeAndBesideOtherArguments) {
+    Date d(7, 13, 1991);
+    const Date c(12, 25, 2024);
+    EXPECT_EQ(fmt::format("{} to {:f}: {} days", d, c, c - d),
+              "1991-07-13 to Wed, Dec 25, 2024: 12219 days");
+    std::string out;
+    fmt::format_to(std::back_inserter(out), "{:>11M}|", d);
+    EXPECT_EQ(out, "  7/13/1991|");
+}
+
+TEST(Fmt, RefusesBadSpecs) {
+    for (const char* spec : datelib::testing::kBadSpecs) {
+        SCOPED_TRACE(spec);
+        EXPECT_THROW((void)fmt::format(fmt::runtime(spec), Date(7, 13, 1991)), fmt::format_error);
+    }
+}
+
+TEST(Fmt, IgnoresTheDisplayState) {
+    const datelib::testing::DisplayStateGuard guard;
+    Date::setFormat(datelib::FULL);
+    Date::setOption(datelib::ABBREVIATE | datelib::SUPPRESS_CENTURY, 1);
+    EXPECT_EQ(fmt::format("{} {:M} {:F}", Date(7, 13, 1991), Date(7, 13, 1991), Date(7, 13, 1991)),
+              "1991-07-13 7/13/1991 Saturday, July 13, 1991");
+    EXPECT_EQ(Date::DisplayFormat, datelib::FULL);
+    EXPECT_EQ(Date::DisplayOptions, datelib::ABBREVIATE | datelib::SUPPRESS_CENTURY);
+}
+
+}  // namespace

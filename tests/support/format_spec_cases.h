@@ -1,0 +1,53 @@
+// The format specs of a date that fmt::format and std::format must read alike, with the text
+// each gives; both formatters are tested against this one table.
+#ifndef DATELIB_TESTS_FORMAT_SPEC_CASES_H
+#define DATELIB_TESTS_FORMAT_SPEC_CASES_H
+
+#include <datelib/date.h>
+
+namespace datelib::testing {
+
+struct SpecCase {
+    const char* spec;
+    Date date;
+    const char* text;
+};
+
+inline const SpecCase kSpecCases[] = {
+    {"{}", Date(7, 13, 1991), "1991-07-13"},
+    {"{:i}", Date(7, 13, 1991), "1991-07-13"},
+    {"{:M}", Date(7, 13, 1991), "7/13/1991"},
+    {"{:m}", Date(7, 13, 1991), "7/13/91"},
+    {"{:D}", Date(7, 13, 1991), "Saturday"},
+    {"{:d}", Date(7, 13, 1991), "Sat"},
+    {"{:N}", Date(7, 13, 1991), "July"},
+    {"{:n}", Date(7, 13, 1991), "Jul"},
+    {"{:F}", Date(7, 13, 1991), "Saturday, July 13, 1991"},
+    {"{:f}", Date(7, 13, 1991), "Sat, Jul 13, 1991"},
+    {"{:E}", Date(7, 13, 1991), "13 July 1991"},
+    {"{:e}", Date(7, 13, 1991), "13 Jul 1991"},
+    {"{:F}", Date(7, 4, -44), "Wednesday, July 4, 44 B.C.E."},
+    {"{}", Date(7, 4, -44), "-0043-07-03"},
+    {"{}", Date(10, 4, 1582), "1582-10-14"},
+    {"{}", Date(1, 1, 10000), "+10000-01-01"},
+    {"{:m}", Date(1, 1, 2000), "1/1/00"},
+    {"{}", Date(), ""},
+    {"{:F}", Date(), "invalid date"},
+    {"{:D}", Date(), "invalid day"},
+    // Fill, alignment and width as for strings: left by default, one code point of fill.
+    {"{:12}", Date(7, 13, 1991), "1991-07-13  "},
+    {"{:>12}", Date(7, 13, 1991), "  1991-07-13"},
+    {"{:^13}", Date(7, 13, 1991), " 1991-07-13  "},
+    {"{:*>14E}", Date(7, 13, 1991), "**13 July 1991"},
+    {"{:-<6d}", Date(7, 13, 1991), "Sat---"},
+    {"{:\xC2\xB7^7n}", Date(7, 13, 1991), "\xC2\xB7\xC2\xB7Jul\xC2\xB7\xC2\xB7"},
+    {"{:>5}", Date(7, 13, 1991), "1991-07-13"},  // a width below the length cuts nothing
+    {"{:>3}", Date(), "   "},
+};
+
+// Specs that both formatters refuse.
+inline const char* const kBadSpecs[] = {"{:x}", "{:05}", "{:FF}", "{:>12q}", "{:.3}", "{:+}"};
+
+}  // namespace datelib::testing
+
+#endif  // DATELIB_TESTS_FORMAT_SPEC_CASES_H
