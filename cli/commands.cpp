@@ -23,8 +23,17 @@ void eachInput(const std::vector<std::string>& args, std::size_t first, Use&& us
     for (std::size_t n = 1; lines.next(line); ++n) use(line, Where{true, n});
 }
 
-// The printer for the command's --format, --to and --json; false (after reporting) for a name
-// that is no target.
+// Every form of a date; dates read in another calendar show first as that calendar reckons them,
+// year start and all.
+std::vector<Target> everyTarget(const Context& c) {
+    std::vector<Target> targets = allTargets();
+    if (c.reader.in)
+        targets.insert(targets.begin(), Target{Target::calendar, c.in, 0, c.reader.in});
+    return targets;
+}
+
+// The printer for the command's --format, --to and --json (every form by default, or else
+// `fallback`); none (after reporting) for a name that is no target.
 std::optional<DatePrinter> printerFor(Context& c, std::vector<Target> fallback) {
     std::vector<Target> targets;
     if (!c.format.empty()) {
@@ -44,7 +53,7 @@ std::optional<DatePrinter> printerFor(Context& c, std::vector<Target> fallback) 
         if (t->kind == Target::calendar && name == c.in) t->in = c.reader.in;  // its year start
         targets.push_back(std::move(*t));
     }
-    if (targets.empty()) targets = c.json ? allTargets() : std::move(fallback);
+    if (targets.empty()) targets = c.json ? everyTarget(c) : std::move(fallback);
     return DatePrinter(c.out, std::move(targets), c.json, c.options);
 }
 
@@ -98,11 +107,7 @@ int Problems::usage(std::string_view why) {
 }
 
 int runConvert(Context& c, const std::vector<std::string>& dates) {
-    // Dates read in another calendar show first as that calendar reckons them, year start and all.
-    std::vector<Target> targets = allTargets();
-    if (c.reader.in)
-        targets.insert(targets.begin(), Target{Target::calendar, c.in, 0, c.reader.in});
-    auto printer = printerFor(c, std::move(targets));
+    auto printer = printerFor(c, everyTarget(c));
     if (!printer) return kBadUsage;
     eachInput(dates, 0, [&](std::string_view text, Where where) {
         Date d;
