@@ -108,7 +108,7 @@ TEST(Calendars, ProlepticAgainstOraclesSampled) {
 // Which dates exist: every day 1 to 31 of every month of every 7th year, as the oracles judge.
 TEST(Calendars, ProlepticDatesExistAsOraclesSay) {
     int bad = 0;
-    for (int y = -32767 + 1; y <= 32767 - 1; y += 7)
+    for (int y = -32767; y <= 32767; y += 7)
         for (unsigned m = 1; m <= 12; ++m)
             for (unsigned d = 0; d <= 32; ++d) {
                 const CivilDate c{y, static_cast<std::uint8_t>(m), static_cast<std::uint8_t>(d)};

@@ -156,9 +156,9 @@ for how in add_subdirectory FetchContent; do
     echo "FAIL: $how: datelib changed the parent's cache (above: - without datelib, + with it)"
     exit 1
   fi
-  # The library alone: none of datelib's tests, programs or developer targets.
+  # The library alone: none of datelib's tests, programs, tool or developer targets.
   targets=$(cmake --build "$parent/build" --target help | grep -oE '^[A-Za-z_]+' | sort -u | tr '\n' ' ')
-  for unwanted in datelib_tests showcase stepper datelib_bench; do
+  for unwanted in datelib_tests datelib_cli showcase stepper datelib_bench; do
     [[ " $targets " != *" $unwanted "* ]] || { echo "FAIL: $how: builds $unwanted"; exit 1; }
   done
   cmake --build "$parent/build" >/dev/null

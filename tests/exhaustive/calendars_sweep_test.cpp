@@ -1,6 +1,6 @@
 // The historical calendars over whole ranges, built with UndefinedBehaviorSanitizer:
 //  - the proleptic Julian calendar against julian.h and the proleptic Gregorian one against
-//    std::chrono on every day both oracles hold (years -32766 to 32766, Date's range within
+//    std::chrono on every day both oracles hold (years -32767 to 32767, Date's range within
 //    them), in both directions, and every month and day number 1 to 31 of those years;
 //  - every 32-bit day number through the proleptic calendars: each day converts back to itself
 //    and follows the day before; the same for Sweden's calendar, Britain's and England's with
@@ -56,7 +56,7 @@ TEST(CalendarsSweep, ProlepticAgainstOraclesEveryDay) {
 
 TEST(CalendarsSweep, ProlepticDatesExistAsOraclesSay) {
     Findings found;
-    parallelChunks(-32766, 32767, 512, [&](std::int64_t a, std::int64_t b) {
+    parallelChunks(-32767, 32768, 512, [&](std::int64_t a, std::int64_t b) {
         for (std::int64_t y = a; y < b; ++y)
             for (unsigned m = 1; m <= 12; ++m)
                 for (unsigned d = 1; d <= 31; ++d) {

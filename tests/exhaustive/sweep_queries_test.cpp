@@ -3,6 +3,7 @@
 // makes (the invalid date among them), built with UndefinedBehaviorSanitizer: no field value
 // and no count, however extreme, may reach undefined behaviour.
 #include <cstdint>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,12 @@ TEST(SweepQueries, AddWeeksFromCountsAcrossThe32BitRange) {
     EXPECT_EQ(found.total(), 0u) << found.report();
 }
 
+// The adjusters that count from month, day and year alone, whatever count and weekday they hold.
+const std::pair<Date& (Date::*)(int) noexcept, const char*> kFieldAdjusters[] = {
+    {&Date::AddMonths, "AddMonths reads month, day and year only"},
+    {&Date::AddYears, "AddYears reads month, day and year only"},
+};
+
 // States no constructor makes: any count beside any fields and weekday. The queries of month
 // and year and the month and year adjusters read neither the count nor the weekday.
 TEST(SweepQueries, StatesNoConstructorMakes) {
@@ -225,20 +232,14 @@ TEST(SweepQueries, StatesNoConstructorMakes) {
                             found.addf("day and week queries follow the count", "%u %d/%d/%d w%d",
                                        c, m, d, y, w);
                         for (int n : kCounts) {
-                            Probe om = raw();
-                            om.AddMonths(n);
-                            Probe mm(m, d, y);
-                            mm.AddMonths(n);
-                            if (!om.same(mm))
-                                found.addf("AddMonths reads month, day and year only",
-                                           "%u %d/%d/%d + %d", c, m, d, y, n);
-                            Probe oy = raw();
-                            oy.AddYears(n);
-                            Probe my(m, d, y);
-                            my.AddYears(n);
-                            if (!oy.same(my))
-                                found.addf("AddYears reads month, day and year only",
-                                           "%u %d/%d/%d + %d", c, m, d, y, n);
+                            for (const auto& [adjust, rule] : kFieldAdjusters) {
+                                Probe fromOdd = raw();
+                                (fromOdd.*adjust)(n);
+                                Probe fromMade(m, d, y);
+                                (fromMade.*adjust)(n);
+                                if (!fromOdd.same(fromMade))
+                                    found.addf(rule, "%u %d/%d/%d + %d", c, m, d, y, n);
+                            }
                             Probe ow = raw();
                             ow.AddWeeks(n);
                             if (!(snapshot(ow) ==

@@ -3,6 +3,7 @@
 #ifndef DATELIB_TESTS_CALENDAR_ORACLES_H
 #define DATELIB_TESTS_CALENDAR_ORACLES_H
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -26,11 +27,14 @@ inline std::int64_t jdnOf(std::chrono::sys_days d) {
     return d.time_since_epoch().count() + kUnixEpochJdn;
 }
 
-// The first and last day numbers whose years both oracles hold (-32767 to 32767).
+// The first and last day numbers whose dates both oracles hold (years -32767 to 32767 in both
+// calendars): Date's whole range and some 10 million days before it.
 inline const std::int64_t kOracleFirstJdn =
-    jdnOf(std::chrono::sys_days{std::chrono::year{-32767} / 1 / 1}) + 366;
+    std::max(jdnOf(std::chrono::sys_days{std::chrono::year{-32767} / 1 / 1}),
+             jdnOf(date::sys_days{julian::year{-32767} / 1 / 1}));
 inline const std::int64_t kOracleLastJdn =
-    jdnOf(std::chrono::sys_days{std::chrono::year{32767} / 12 / 31}) - 366;
+    std::min(jdnOf(std::chrono::sys_days{std::chrono::year{32767} / 12 / 31}),
+             jdnOf(date::sys_days{julian::year{32767} / 12 / 31}));
 
 // The Gregorian date of a day number, by std::chrono.
 inline CivilDate chronoCivil(std::int64_t jdn) {

@@ -96,8 +96,9 @@ struct YearStart {
 // on. A small value; copy it freely. Every day number has a date in every calendar; a date has
 // a day number when a span's rule labels a day of that span with it (so the days dropped by a
 // reform, or February 29 of a common year, have none).
-class Calendar {
+class DATELIB_API Calendar {
   public:
+    // The most spans a calendar holds: Calendar::swedish() has all four.
     static constexpr std::size_t kMaxSpans = 4;
 
     // The proleptic Julian calendar: Calendar::julian().civil(2299160) is {1582, 10, 4}.
@@ -171,9 +172,10 @@ class Calendar {
         }
         return c;
     }
-    // The day the years begin on ({1, 1} unless withYearStart set another) and the last year
-    // that begins on it.
+    // The day the years begin on, {1, 1} unless withYearStart set another:
+    // region("GB")->withYearStart({3, 25}, 1751).yearStart() is {3, 25}.
     constexpr YearStart yearStart() const noexcept { return start_; }
+    // The last year (as reckoned) that begins on yearStart(): 1751 in the calendar above.
     constexpr std::int32_t lastYearWithStart() const noexcept { return lastStartYear_; }
 
     // ---- Day numbers and dates.
@@ -245,6 +247,8 @@ class Calendar {
     // julian().text(1705426) is "March 15, 44 B.C.E.".
     std::string text(std::int32_t jdn) const;
 
+    // Calendars are equal when their spans and year starts are:
+    // Calendar::region("US") == Calendar::region("GB").
     friend constexpr bool operator==(const Calendar&, const Calendar&) = default;
 
     // The last day number that Date holds (December 31, 32767).
@@ -290,7 +294,8 @@ struct Region {
     std::string_view name;
     CivilDate lastJulian;
     std::int32_t firstGregorianJdn;
-    // The region's calendar: Calendar::reform(firstGregorianJdn).
+    // The region's calendar, Calendar::reform(firstGregorianJdn): regions()[14].calendar() is
+    // Britain's.
     constexpr Calendar calendar() const noexcept { return Calendar::reform(firstGregorianJdn); }
 };
 
