@@ -1,6 +1,7 @@
 # Install, package and consume: the library installed static and shared, and as a Debian package
 # unpacked into a temporary prefix; the example project of tests/consumer/hello built against
-# each, through find_package and through pkg-config, must print the output its main.cpp ends with.
+# each, through find_package and through pkg-config, must print the output its main.cpp ends with;
+# the datelib tool installed and packaged beside the library must run and its man page render.
 # Then the same program with datelib's sources inside its build (tests/consumer/subproject), by
 # add_subdirectory and by FetchContent, which must leave the parent's cache as it was.
 # A new stage, and where its flags and packages go: the top of scripts/test.
@@ -23,6 +24,18 @@ check_run() {  # name program
     exit 1
   fi
   echo "ok: $1"
+}
+check_tool() {  # name program man-page: the tool runs, and man -l renders its page without a warning
+  local got
+  got=$("$2" convert --to iso,julian 7/13/1991)
+  [ "$got" = $'iso        1991-07-13\njulian     June 30, 1991' ] || { echo "FAIL: $1 writes '$got'"; exit 1; }
+  MANWIDTH=80 man --warnings -P cat -l "$3" >"$work/man.txt" 2>"$work/man.err"
+  if [ -s "$work/man.err" ] || ! grep -q '^EXIT STATUS$' "$work/man.txt"; then
+    cat "$work/man.err"
+    echo "FAIL: $1: man -l $3 does not render cleanly"
+    exit 1
+  fi
+  echo "ok: $1 runs and its man page renders"
 }
 consume_cmake() {  # name prefix [cmake args...]
   local name=$1 prefix=$2
@@ -55,9 +68,10 @@ grep -q "^## $version (20[0-9][0-9]-[01][0-9]-[0-3][0-9])\$" "$ROOT/CHANGELOG.md
 echo "ok: version $version in the package files and the changelog"
 for f in include/datelib/date.h lib/libdatelib.a lib/cmake/datelib/datelibConfig.cmake \
   lib/cmake/datelib/datelibConfigVersion.cmake lib/cmake/datelib/datelibTargets.cmake \
-  lib/pkgconfig/datelib.pc share/doc/datelib/copyright; do
+  lib/pkgconfig/datelib.pc share/doc/datelib/copyright bin/datelib share/man/man1/datelib.1; do
   [ -f "$home/.local/$f" ] || { echo "FAIL: not installed: $f"; exit 1; }
 done
+check_tool "installed tool" "$home/.local/bin/datelib" "$home/.local/share/man/man1/datelib.1"
 # The build's own warning flags stay out of the exported target.
 if grep -q datelib_warnings "$home/.local/lib/cmake/datelib/"*.cmake; then
   echo "FAIL: datelib_warnings leaks into the installed package"
@@ -125,11 +139,15 @@ libdir="usr/lib${multiarch:+/$multiarch}"
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/deb-files.txt"
 for f in ./usr/include/datelib/date.h "./$libdir/libdatelib.a" "./$libdir/pkgconfig/datelib.pc" \
   "./$libdir/cmake/datelib/datelibConfig.cmake" "./$libdir/cmake/datelib/datelibConfigVersion.cmake" \
-  ./usr/share/doc/libdatelib-dev/copyright; do
+  ./usr/share/doc/libdatelib-dev/copyright ./usr/bin/datelib ./usr/share/man/man1/datelib.1; do
   grep -qx "$f" "$work/deb-files.txt" || { echo "FAIL: the package lacks $f"; exit 1; }
 done
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ $depends == *libc6* && $depends == *libstdc++6* ]] \
+  || { echo "FAIL: the package's Depends ('$depends') lack the tool's libc6 and libstdc++6"; exit 1; }
 echo "ok: $(basename "$deb"): $(grep -vc '/$' "$work/deb-files.txt") files, metadata as expected"
 dpkg-deb -x "$deb" "$work/root"
+check_tool "packaged tool" "$work/root/usr/bin/datelib" "$work/root/usr/share/man/man1/datelib.1"
 consume_cmake deb-find-package "$work/root/usr"
 consume_make deb-pkg-config "$work/root/$libdir/pkgconfig"
 

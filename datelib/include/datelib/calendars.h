@@ -116,7 +116,7 @@ class DATELIB_API Calendar {
     }
     // The reform of a country by the two-letter code that `ncal -p` lists ("GB", "IT", "RU" ...,
     // see regions()); an unknown code gives no value. region("IT") is the calendar of Date.
-    static std::optional<Calendar> region(std::string_view code) noexcept;
+    DATELIB_API static std::optional<Calendar> region(std::string_view code) noexcept;
     // Sweden's own path, which region("SE") leaves out: no leap day in 1700, February 30, 1712
     // as the return to the Julian calendar, then Gregorian from March 1, 1753 (after February 17).
     static constexpr Calendar swedish() noexcept {
@@ -245,7 +245,7 @@ class DATELIB_API Calendar {
     // year start, or between an earlier start and December 31:
     // region("GB")->withYearStart({3, 25}, 1751).text(2353712) is "February 11, 1731/32",
     // julian().text(1705426) is "March 15, 44 B.C.E.".
-    std::string text(std::int32_t jdn) const;
+    DATELIB_API std::string text(std::int32_t jdn) const;
 
     // Calendars are equal when their spans and year starts are:
     // Calendar::region("US") == Calendar::region("GB").

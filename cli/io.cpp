@@ -1,0 +1,90 @@
+#include "io.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace datelib::cli {
+
+void Writer::put(std::string_view text) noexcept {
+    while (!text.empty()) {
+        if (len_ == sizeof buf_) flush();
+        const std::size_t n = std::min(text.size(), sizeof buf_ - len_);
+        std::memcpy(buf_ + len_, text.data(), n);
+        len_ += n;
+        text.remove_prefix(n);
+    }
+}
+
+void Writer::put(long long n) noexcept {
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    // Counted as unsigned, so that the most negative value has a magnitude too.
+    unsigned long long u = n < 0 ? 0 - static_cast<unsigned long long>(n) : n;
+    do {
+        *--p = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (n < 0) *--p = '-';
+    put(std::string_view(p, static_cast<std::size_t>(end - p)));
+}
+
+bool Writer::flush() noexcept {
+    const char* p = buf_;
+    while (len_ > 0 && !failed_) {
+        const ssize_t n = ::write(fd_, p, len_);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failed_ = true;
+            break;
+        }
+        p += n;
+        len_ -= static_cast<std::size_t>(n);
+    }
+    len_ = 0;
+    return !failed_;
+}
+
+bool LineReader::fill() {
+    if (begin_ > 0) {  // keep the unfinished line at the front
+        std::memmove(buf_.data(), buf_.data() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    if (end_ == buf_.size()) buf_.resize(buf_.size() * 2);  // a line longer than the buffer
+    for (;;) {
+        const ssize_t n = ::read(fd_, buf_.data() + end_, buf_.size() - end_);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failed_ = true;
+        if (n <= 0) {
+            eof_ = true;
+            return false;
+        }
+        end_ += static_cast<std::size_t>(n);
+        return true;
+    }
+}
+
+bool LineReader::next(std::string_view& line) {
+    std::size_t scanned = begin_;
+    for (;;) {
+        const void* nl = std::memchr(buf_.data() + scanned, '\n', end_ - scanned);
+        if (nl != nullptr) {
+            const auto at = static_cast<std::size_t>(static_cast<const char*>(nl) - buf_.data());
+            line = std::string_view(buf_.data() + begin_, at - begin_);
+            begin_ = at + 1;
+            return true;
+        }
+        if (eof_) break;
+        scanned = end_ - begin_;  // fill() moves the unfinished line to the front
+        if (!fill()) break;
+    }
+    if (begin_ == end_) return false;
+    line = std::string_view(buf_.data() + begin_, end_ - begin_);
+    begin_ = end_;
+    return true;
+}
+
+}  // namespace datelib::cli

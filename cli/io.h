@@ -1,0 +1,64 @@
+// Buffered standard input and output for the tool: lines are read in place from one buffer and
+// text is gathered in another, so that a pipe of a million dates costs no allocation per line.
+#ifndef DATELIB_CLI_IO_H
+#define DATELIB_CLI_IO_H
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace datelib::cli {
+
+// All standard output goes through one Writer, which hands it to the system in large blocks.
+class Writer {
+  public:
+    explicit Writer(int fd) noexcept : fd_(fd) {}
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer() { flush(); }
+
+    void put(std::string_view text) noexcept;
+    void put(char c) noexcept {
+        if (len_ == sizeof buf_) flush();
+        buf_[len_++] = c;
+    }
+    void put(long long n) noexcept;
+    // Room for `n` bytes written in place; `commit` then keeps the first `used` of them.
+    char* reserve(std::size_t n) noexcept {
+        if (sizeof buf_ - len_ < n) flush();
+        return buf_ + len_;
+    }
+    void commit(std::size_t used) noexcept { len_ += used; }
+    // Hands the buffer to the system; false once any write has failed.
+    bool flush() noexcept;
+
+  private:
+    int fd_;
+    bool failed_ = false;
+    std::size_t len_ = 0;
+    char buf_[1 << 16];
+};
+
+// Reads lines from a file descriptor; each view is valid until the next call.
+class LineReader {
+  public:
+    explicit LineReader(int fd) : fd_(fd), buf_(1 << 16) {}
+    // The next line without its line end; false at the end of the input. A last line without a
+    // line end still counts as a line.
+    bool next(std::string_view& line);
+    // False when reading failed (rather than reaching the end).
+    bool ok() const noexcept { return !failed_; }
+
+  private:
+    bool fill();
+
+    int fd_;
+    bool eof_ = false;
+    bool failed_ = false;
+    std::vector<char> buf_;
+    std::size_t begin_ = 0, end_ = 0;
+};
+
+}  // namespace datelib::cli
+
+#endif  // DATELIB_CLI_IO_H

@@ -1,0 +1,128 @@
+#!/usr/bin/python3
+"""Runs cases of the datelib tool from a table and compares each one's whole standard output,
+standard error and exit status with the table's.
+
+    run_cases.py DATELIB VERSION CASES_FILE [NAME...]
+
+The table (cases.txt) holds one case after another:
+
+    === name            starts a case
+    $ ARGS              the command line after "datelib", split as a shell splits it
+    < LINE              a line of standard input (each given line ends with a line end)
+    > LINE              a line of standard output
+    ! LINE              a line of standard error
+    ? N                 the exit status (0 when no "?" line is given)
+    @ FILE              standard output goes to FILE (such as /dev/full) instead of being compared
+
+A '$' at the end of a "<", ">" or "!" line marks where a line that ends in spaces ends; "{version}"
+stands for the project's version. "#" lines are comments. Every case runs with today's date fixed
+at noon UTC on the table's "today" (a "today YYYY-MM-DD" line before the first case).
+"""
+import glob
+import os
+import shlex
+import subprocess
+import sys
+
+
+def text_of(marked):
+    """The line after its two-character marker, with an end marker '$' removed."""
+    line = marked[2:] if len(marked) > 1 else ""
+    return line[:-1] if line.endswith("$") else line
+
+
+def read_cases(path):
+    today, cases, case = None, [], None
+    with open(path, encoding="utf-8") as f:
+        for n, raw in enumerate(f, 1):
+            line = raw.rstrip("\n")
+            if line.startswith("#") or (not line.strip() and case is None):
+                continue
+            if line.startswith("today "):
+                today = line.split()[1]
+            elif line.startswith("=== "):
+                case = {"name": line[4:].strip(), "args": None, "stdin": [], "stdout": [],
+                        "stderr": [], "status": 0, "line": n, "output_file": None}
+                cases.append(case)
+            elif case is None:
+                sys.exit(f"{path}:{n}: text before the first case")
+            elif line == "$" or line.startswith("$ "):
+                case["args"] = shlex.split(line[2:])
+            elif line and line[0] in "<>!" and (len(line) == 1 or line[1] == " "):
+                key = {"<": "stdin", ">": "stdout", "!": "stderr"}[line[0]]
+                case[key].append(text_of(line))
+            elif line.startswith("? "):
+                case["status"] = int(line[2:])
+            elif line.startswith("@ "):
+                case["output_file"] = line[2:].strip()
+            elif not line.strip():
+                continue
+            else:
+                sys.exit(f"{path}:{n}: not a case line: {line!r}")
+    if today is None:
+        sys.exit(f"{path}: no 'today' line")
+    return today, cases
+
+
+def joined(lines):
+    return "".join(line + "\n" for line in lines)
+
+
+def libfaketime():
+    """libfaketime (Debian package faketime), preloaded by hand: the faketime wrapper's semaphore
+    can collide between the many runs that ctest starts at once."""
+    found = sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1") + glob.glob("/usr/lib/faketime/libfaketime.so.1"))
+    if not found:
+        sys.exit("FAIL: libfaketime is not installed (Debian package faketime): today cannot be fixed")
+    return found[0]
+
+
+def run(datelib, version, today, case):
+    env = dict(os.environ, TZ="UTC", LD_PRELOAD=libfaketime(), FAKETIME=f"@{today} 12:00:00")
+    # A sanitizer runtime linked into the program would refuse the preloaded library ahead of it.
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
+    command = [datelib] + case["args"]
+    if case["output_file"]:
+        with open(case["output_file"], "wb") as out:
+            done = subprocess.run(command, input=joined(case["stdin"]).encode(), stdout=out,
+                                  stderr=subprocess.PIPE, env=env, timeout=60)
+        done.stdout = b""
+    else:
+        done = subprocess.run(command, input=joined(case["stdin"]).encode(), capture_output=True,
+                              env=env, timeout=60)
+    expected = {key: joined(case[key]).replace("{version}", version) for key in ("stdout", "stderr")}
+    actual = {"stdout": done.stdout.decode(errors="replace"),
+              "stderr": done.stderr.decode(errors="replace")}
+    failures = []
+    for key in ("stdout", "stderr"):
+        if actual[key] != expected[key]:
+            failures.append(f"{key} differs:\n--- expected\n{expected[key]}--- actual\n{actual[key]}---")
+    if done.returncode != case["status"]:
+        failures.append(f"exit status {done.returncode}, expected {case['status']}")
+    return failures
+
+
+def main():
+    datelib, version, path, names = sys.argv[1], sys.argv[2], sys.argv[3], set(sys.argv[4:])
+    today, cases = read_cases(path)
+    chosen = [c for c in cases if not names or c["name"] in names]
+    if names - {c["name"] for c in cases}:
+        sys.exit(f"no such case: {sorted(names - {c['name'] for c in cases})}")
+    failed = 0
+    for case in chosen:
+        if case["args"] is None:
+            sys.exit(f"{path}:{case['line']}: case {case['name']} has no '$' line")
+        failures = run(datelib, version, today, case)
+        shown = "datelib " + shlex.join(case["args"])
+        if failures:
+            failed += 1
+            print(f"FAIL: {case['name']}: {shown}")
+            for f in failures:
+                print(f)
+        else:
+            print(f"ok: {case['name']}: {shown}")
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
