@@ -50,6 +50,8 @@ unsigned monthNamed(const unsigned char* p, std::size_t n) noexcept {
 struct Reading {
     long count = -1;
     int month = 0, day = 0, year = 0;
+    unsigned weekday = 0;  // the weekday the text gives, 1 = Sunday; 0 for none
+    std::size_t weekdayAt = 0;
 };
 
 struct Outcome {
@@ -76,38 +78,62 @@ class Reader {
     bool atLetter() const noexcept { return i_ != end_ && isLetter(s_[i_]); }
     bool atBlank() const noexcept { return i_ != end_ && isBlank(s_[i_]); }
 
+    // The runs below step a local position and store it once: the text's bytes may alias the
+    // reader, so a position in the object would go back to memory at every byte.
+
     // Skips one or more blanks; false if there is none here.
     bool blanks() noexcept {
-        if (!atBlank()) return false;
-        do ++i_;
-        while (atBlank());
-        return true;
+        std::size_t i = i_;
+        while (i != end_ && isBlank(s_[i])) ++i;
+        const bool any = i != i_;
+        i_ = i;
+        return any;
     }
 
     // A run of digits: its length, and its value held at most at `cap` (so that no run wraps).
     std::size_t digits(std::uint32_t& value, std::uint32_t cap) noexcept {
         const std::size_t start = i_;
+        std::size_t i = start;
         std::uint32_t v = 0;
-        while (atDigit()) {
-            v = v * 10 + (s_[i_++] - '0');
+        while (i != end_ && isDigit(s_[i])) {
+            v = v * 10 + static_cast<std::uint32_t>(s_[i++] - '0');
             if (v > cap) v = cap;
         }
+        i_ = i;
         value = v;
-        return i_ - start;
+        return i - start;
+    }
+
+    // A month or a day: one digit or two, and no third.
+    bool small(std::uint32_t& value) noexcept {
+        std::size_t i = i_;
+        if (i == end_ || !isDigit(s_[i])) return false;
+        std::uint32_t v = static_cast<std::uint32_t>(s_[i++] - '0');
+        if (i != end_ && isDigit(s_[i])) {
+            v = v * 10 + static_cast<std::uint32_t>(s_[i++] - '0');
+            if (i != end_ && isDigit(s_[i])) return false;
+        }
+        i_ = i;
+        value = v;
+        return true;
     }
 
     // A run of letters; its length.
     std::size_t letters() noexcept {
         const std::size_t start = i_;
-        while (atLetter()) ++i_;
-        return i_ - start;
+        std::size_t i = start;
+        while (i != end_ && isLetter(s_[i])) ++i;
+        i_ = i;
+        return i - start;
     }
 
     // A run of bytes up to the next blank; its length.
     std::size_t word() noexcept {
         const std::size_t start = i_;
-        while (i_ != end_ && !isBlank(s_[i_])) ++i_;
-        return i_ - start;
+        std::size_t i = start;
+        while (i != end_ && !isBlank(s_[i])) ++i;
+        i_ = i;
+        return i - start;
     }
 
     const unsigned char* from(std::size_t at) const noexcept { return s_ + at; }
@@ -167,10 +193,7 @@ Outcome readIso(Reader& r, Reading& out) noexcept {
 }
 
 // A month or day of one digit or two.
-bool readSmall(Reader& r, std::uint32_t& v) noexcept {
-    const std::size_t n = r.digits(v, 999);
-    return n == 1 || n == 2;
-}
+bool readSmall(Reader& r, std::uint32_t& v) noexcept { return r.small(v); }
 
 // The year of the class's forms, as written (no century is added): one or more digits.
 Outcome readYear(Reader& r, std::uint32_t& y) noexcept {
@@ -221,10 +244,8 @@ Outcome checkWritten(const Written& w, bool bce, Reading& out) noexcept {
     const int year = bce ? -static_cast<int>(w.year) : static_cast<int>(w.year);
     if (const ParseError e = checkFields(w.month, w.day, year); e != ParseError::none)
         return {e, w.dayAt};
-    if (w.weekday != 0 &&
-        detail::count_to_wday(detail::mdy_to_count(static_cast<int>(w.month),
-                                                   static_cast<int>(w.day), year)) != w.weekday)
-        return {ParseError::weekday_mismatch, w.weekdayAt};
+    out.weekday = w.weekday;  // held against the date once it is made
+    out.weekdayAt = w.weekdayAt;
     out.month = static_cast<int>(w.month);
     out.day = static_cast<int>(w.day);
     out.year = year;
@@ -393,9 +414,12 @@ ParseResult Date::parse(std::string_view text) noexcept {
         o = {ParseError::trailing_text, r.pos()};
     }
     if (o.error != ParseError::none) return ParseResult{Date(), o.error, o.offset};
-    // Built in place: a copy of a Date would count its fields again.
-    return ParseResult{d.count >= 0 ? Date(d.count) : Date(d.month, d.day, d.year),
+    // Built in place, once: a copy of a Date would count its fields again.
+    ParseResult result{d.count >= 0 ? Date(d.count) : Date(d.month, d.day, d.year),
                        ParseError::none, text.size()};
+    if (d.weekday != 0 && static_cast<unsigned>(result.date.NDOW()) != d.weekday)
+        result = ParseResult{Date(), ParseError::weekday_mismatch, d.weekdayAt};
+    return result;
 }
 
 const char* describe(ParseError error) noexcept {

@@ -23,19 +23,30 @@
 template <>
 struct fmt::formatter<datelib::Date> {
     datelib::detail::TextSpec spec;
+    fmt::formatter<fmt::string_view> text;  // writes the chosen text with the fill and width
 
     template <typename ParseContext>
     constexpr auto parse(ParseContext& ctx) -> decltype(ctx.begin()) {
-        auto it = ctx.begin();
+        const auto begin = ctx.begin();
+        auto it = begin;
         if (const datelib::detail::SpecError e =
                 datelib::detail::parseTextSpec(it, ctx.end(), spec))
             throw fmt::format_error(e);
+        // What precedes the type letter is a spec for strings: fill, alignment and width. A type
+        // letter alone leaves the string formatter as it is made, with no fill and no width.
+        const auto size = static_cast<std::size_t>(it - begin) - (spec.typed ? 1 : 0);
+        if (size != 0) {
+            fmt::format_parse_context strings(fmt::string_view(begin, size));
+            text.parse(strings);
+        }
         return it;
     }
 
     template <typename FormatContext>
     auto format(const datelib::Date& d, FormatContext& ctx) const -> decltype(ctx.out()) {
-        return datelib::detail::writeText(d, spec, ctx.out());
+        char buf[datelib::TEXT_CAPACITY];
+        const std::size_t n = datelib::detail::textOf(d, spec.type, buf);
+        return text.format(fmt::string_view(buf, n), ctx);
     }
 };
 

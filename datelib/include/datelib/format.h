@@ -39,6 +39,8 @@ struct std::formatter<datelib::Date, char> {
         return it;
     }
 
+    // The fill is written here rather than by std::formatter<string_view>, which in libc++ 16
+    // takes a fill of one byte only.
     template <typename FormatContext>
     auto format(const datelib::Date& d, FormatContext& ctx) const -> decltype(ctx.out()) {
         return datelib::detail::writeText(d, spec, ctx.out());

@@ -1,5 +1,7 @@
 // The format-spec grammar that <datelib/fmt.h> and <datelib/format.h> share: one parser and one
-// writer, so that fmt::format and std::format read the same specs and write the same texts.
+// choice of text, so that fmt::format and std::format read the same specs and write the same
+// texts. Fill, alignment and width are then the library's own string formatter's, given the spec
+// without its type letter.
 // Not part of the library's interface; it may change in any release.
 #ifndef DATELIB_DETAIL_TEXT_SPEC_H
 #define DATELIB_DETAIL_TEXT_SPEC_H
@@ -23,6 +25,7 @@ struct TextSpec {
     char align = '<';  // text aligns left by default, as strings do
     std::size_t width = 0;
     char type = 'i';
+    bool typed = false;  // whether the spec ends in a type letter
 };
 
 // Why a spec was refused; nullptr when it was not.
@@ -53,6 +56,16 @@ constexpr bool isDateType(char c) noexcept {
 template <typename It>
 constexpr SpecError parseTextSpec(It& it, It end, TextSpec& spec) noexcept {
     if (it == end || *it == '}') return nullptr;
+    // The common spec, a type letter alone, without the general walk.
+    if (isDateType(*it)) {
+        It next = it;
+        if (++next == end || *next == '}') {
+            spec.type = *it;
+            spec.typed = true;
+            it = next;
+            return nullptr;
+        }
+    }
     // A fill is one code point: its lead byte gives its length.
     const auto lead = static_cast<unsigned char>(*it);
     const unsigned n = lead < 0x80           ? 1
@@ -84,7 +97,10 @@ constexpr SpecError parseTextSpec(It& it, It end, TextSpec& spec) noexcept {
         }
         spec.width = w;
     }
-    if (it != end && isDateType(*it)) spec.type = *it++;
+    if (it != end && isDateType(*it)) {
+        spec.type = *it++;
+        spec.typed = true;
+    }
     if (it != end && *it != '}')
         return "invalid format spec for a date: [[fill]align][width][i|M|m|D|d|N|n|F|f|E|e]";
     return nullptr;
@@ -118,7 +134,9 @@ inline std::size_t textOf(const Date& d, char type, char* buf) noexcept {
     }
 }
 
-// Writes the text of `d` with its fill to `out`; every text is ASCII, so a byte is a column.
+// Writes the text of `d` with its fill to `out`, one character at a time; every text is ASCII,
+// so a byte is a column. For standard libraries whose string formatter takes no fill beyond one
+// byte (libc++ 16).
 template <typename Out>
 Out writeText(const Date& d, const TextSpec& spec, Out out) {
     char buf[TEXT_CAPACITY];
