@@ -205,6 +205,20 @@ Outcome readYear(Reader& r, std::uint32_t& y) noexcept {
     return {ParseError::none, at};
 }
 
+enum class Era { none, ce, bce };
+
+// The era the word [w, w + n) is, in any case; Era::none when it is no era word.
+Era eraOf(const unsigned char* w, std::size_t n) noexcept {
+    constexpr const char* kEras[] = {"b.c.e.", "bce", "b.c.", "bc", "c.e.", "ce", "a.d.", "ad"};
+    for (std::size_t e = 0; e < sizeof kEras / sizeof kEras[0]; ++e) {
+        const char* era = kEras[e];
+        std::size_t k = 0;
+        while (k < n && era[k] != 0 && lower(w[k]) == static_cast<unsigned char>(era[k])) ++k;
+        if (k == n && era[k] == 0) return e < 4 ? Era::bce : Era::ce;
+    }
+    return Era::none;
+}
+
 // An era word after the year, if any: B.C.E., BCE, B.C. or BC make the year negative; C.E.,
 // CE, A.D. and AD change nothing. Anything else is trailing text.
 Outcome readEra(Reader& r, bool& bce) noexcept {
@@ -214,20 +228,12 @@ Outcome readEra(Reader& r, bool& bce) noexcept {
     if (!r.blanks()) return {ParseError::trailing_text, gapAt};
     const std::size_t at = r.pos();
     const std::size_t n = r.word();
-    const unsigned char* w = r.from(at);
-    constexpr const char* kEras[] = {"b.c.e.", "bce", "b.c.", "bc", "c.e.", "ce", "a.d.", "ad"};
-    for (std::size_t e = 0; e < sizeof kEras / sizeof kEras[0]; ++e) {
-        const char* era = kEras[e];
-        std::size_t k = 0;
-        while (k < n && era[k] != 0 && lower(w[k]) == static_cast<unsigned char>(era[k])) ++k;
-        if (k == n && era[k] == 0) {
-            bce = e < 4;
-            if (r.atEnd()) return {ParseError::none, 0};
-            r.blanks();  // the text is trimmed: a word follows
-            return {ParseError::trailing_text, r.pos()};
-        }
-    }
-    return {ParseError::trailing_text, at};
+    const Era era = eraOf(r.from(at), n);
+    if (era == Era::none) return {ParseError::trailing_text, at};
+    bce = era == Era::bce;
+    if (r.atEnd()) return {ParseError::none, 0};
+    r.blanks();  // the text is trimmed: a word follows
+    return {ParseError::trailing_text, r.pos()};
 }
 
 struct Written {
@@ -344,8 +350,10 @@ struct PlainFields {
     int month = 0, day = 0, year = 0;  // month 0 when the text is not a plain real day
 };
 
-// "1991-07-13" alone, from 1583 on, where the class's fields are the Gregorian ones: its
-// fields when they are a real day.
+// "1991-07-13" alone, from 1584 on, where the class's fields are the Gregorian ones and the day
+// counts by the Gregorian rule from its March-based year: its fields when they are a real day.
+// Without a jump that hangs on the text: the months, days and leap years of real data are
+// random, and a mispredicted jump costs more than the arithmetic.
 PlainFields plainIso(const unsigned char* s, std::size_t n) noexcept {
     if (n != 10 || s[4] != '-' || s[7] != '-') return {};
     const auto digit = [s](int i) { return static_cast<unsigned>(s[i] - '0'); };
@@ -356,7 +364,12 @@ PlainFields plainIso(const unsigned char* s, std::size_t n) noexcept {
     const unsigned y = y0 * 1000 + y1 * 100 + y2 * 10 + y3;
     const unsigned m = m0 * 10 + m1;
     const unsigned d = d0 * 10 + d1;
-    if (y < 1583 || m - 1 > 11 || d - 1 >= gregorianLength(static_cast<int>(y), m)) return {};
+    // A leap year is one of 4 that is not one of 100, or one of 400 (of 100 and of 16).
+    const unsigned leap = static_cast<unsigned>(y % 4 == 0) & (static_cast<unsigned>(y % 100 != 0) |
+                                                               static_cast<unsigned>(y % 16 == 0));
+    // 31 days in odd months to July and in even months from August; 30 in the others.
+    const unsigned length = m == 2 ? 28 + leap : 30 + ((m ^ (m >> 3)) & 1);
+    if ((y < 1584) | (m - 1 > 11) | (d - 1 >= length)) return {};
     return PlainFields{static_cast<int>(m), static_cast<int>(d), static_cast<int>(y)};
 }
 
@@ -391,21 +404,116 @@ PlainFields plainNumeric(const unsigned char* s, std::size_t n) noexcept {
     return PlainFields{static_cast<int>(m), static_cast<int>(d), static_cast<int>(y)};
 }
 
-}  // namespace
+// The plain day-first and name-first texts: each separator one space, the month and weekday
+// names as lookUp finds them, a year of one to five digits, and an era word after one more
+// space if any. A name-first text's weekday is left for the caller to hold against the date.
+struct PlainNamed {
+    int month = 0, day = 0, year = 0;  // month 0 when the text is not a plain real day
+    unsigned weekday = 0;              // 0 when none is given
+};
 
-ParseResult Date::parse(std::string_view text) noexcept {
+// The letters from s[i] on, within n: where they end.
+std::size_t lettersFrom(const unsigned char* s, std::size_t i, std::size_t n) noexcept {
+    while (i < n && isLetter(s[i])) ++i;
+    return i;
+}
+
+// The end of a plain text from its year at s[i]: the year, then the end of the text or one
+// space and an era word that runs to it. The fields when they are a real day of the range.
+PlainNamed plainYearOn(const unsigned char* s, std::size_t i, std::size_t n, unsigned month,
+                       unsigned day, unsigned weekday) noexcept {
+    const std::size_t at = i;
+    unsigned y = 0;
+    while (i < n && i - at < 5) {
+        const auto c = static_cast<unsigned>(s[i] - '0');
+        if (c > 9) break;
+        y = y * 10 + c;
+        ++i;
+    }
+    if (i == at || y - 1 > 32766) return {};  // no digits, year 0, or past 32767
+    int year = static_cast<int>(y);
+    if (i != n) {
+        // A sixth digit, a tab or a doubled space is for the general reader to judge.
+        if (s[i] != ' ') return {};
+        const Era era = eraOf(s + i + 1, n - i - 1);
+        if (era == Era::none) return {};
+        if (era == Era::bce) {
+            if (y > 4713) return {};
+            year = -year;
+        }
+    }
+    if (checkFields(month, day, year) != ParseError::none) return {};
+    return PlainNamed{static_cast<int>(month), static_cast<int>(day), year, weekday};
+}
+
+// "13 July 1991", "13 jul 1991 BC": a day of one or two digits, a month's full name or its
+// first three letters, a year.
+PlainNamed plainDayFirst(const unsigned char* s, std::size_t n) noexcept {
+    if (n < 7) return {};  // "1 Jan 1" is the shortest
+    unsigned d = static_cast<unsigned>(s[0] - '0');
+    if (d > 9) return {};
+    std::size_t i = 1;
+    if (const auto c = static_cast<unsigned>(s[1] - '0'); c <= 9) {
+        d = d * 10 + c;
+        i = 2;
+    }
+    if (s[i++] != ' ') return {};  // i <= 3 < n
+    const std::size_t at = i;
+    i = lettersFrom(s, i, n);
+    const unsigned m = monthNamed(s + at, i - at);
+    if (m == 0 || i == n || s[i] != ' ') return {};
+    return plainYearOn(s, i + 1, n, m, d, 0);
+}
+
+// "Saturday, July 13, 1991", "SAT, JUL 13, 1991", "July 13, 1991 A.D.": an optional weekday and
+// comma, a month, a day of one or two digits and a comma, a year.
+PlainNamed plainNameFirst(const unsigned char* s, std::size_t n) noexcept {
+    std::size_t i = lettersFrom(s, 0, n);
+    const detail::NameSlot* first = lookUp(s, i);
+    if (first == nullptr) return {};
+    unsigned weekday = 0;
+    unsigned m = first->number;
+    if (first->weekday) {
+        weekday = first->number;
+        if (n - i < 2 || s[i] != ',' || s[i + 1] != ' ') return {};
+        const std::size_t at = i + 2;
+        i = lettersFrom(s, at, n);
+        m = monthNamed(s + at, i - at);
+        if (m == 0) return {};
+    }
+    if (n - i < 5 || s[i] != ' ') return {};  // " 1, 1" is the shortest rest
+    unsigned d = static_cast<unsigned>(s[i + 1] - '0');
+    if (d > 9) return {};
+    i += 2;
+    if (const auto c = static_cast<unsigned>(s[i] - '0'); c <= 9) {  // i <= n - 3
+        d = d * 10 + c;
+        ++i;
+    }
+    if (n - i < 3 || s[i] != ',' || s[i + 1] != ' ') return {};
+    return plainYearOn(s, i + 2, n, m, d, weekday);
+}
+
+// Everything but a plain ISO text: trimmed, then the straight roads of the other plain texts,
+// then the general reader. Kept out of Date::parse, so that the ISO road there saves and
+// restores none of the registers all this needs.
+[[gnu::noinline]] ParseResult parseText(std::string_view text) noexcept {
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin != end && isSpace(s[begin])) ++begin;
     while (end != begin && isSpace(s[end - 1])) --end;
     if (begin == end) return ParseResult{Date(), ParseError::empty, text.size()};
-    // The two commonest texts take a straight road; anything else, and any text the road does
-    // not accept, goes to the general reader, which gives the same date or says why not.
-    if (const PlainFields f = plainIso(s + begin, end - begin); f.month != 0)
-        return ParseResult{Date(f.month, f.day, f.year), ParseError::none, text.size()};
+    // The plain texts of each form take a straight road; anything else, and any text a road
+    // does not accept, goes to the general reader, which gives the same date or says why not.
     if (const PlainFields f = plainNumeric(s + begin, end - begin); f.month != 0)
         return ParseResult{Date(f.month, f.day, f.year), ParseError::none, text.size()};
+    if (const PlainNamed f = isLetter(s[begin]) ? plainNameFirst(s + begin, end - begin)
+                                                : plainDayFirst(s + begin, end - begin);
+        f.month != 0) {
+        ParseResult result{Date(f.month, f.day, f.year), ParseError::none, text.size()};
+        // A weekday that is not the date's is for the general reader to report.
+        if (f.weekday == 0 || static_cast<unsigned>(result.date.NDOW()) == f.weekday) return result;
+    }
     Reader r(s, begin, end);
     Reading d;
     Outcome o = readDate(r, d);
@@ -420,6 +528,31 @@ ParseResult Date::parse(std::string_view text) noexcept {
     if (d.weekday != 0 && static_cast<unsigned>(result.date.NDOW()) != d.weekday)
         result = ParseResult{Date(), ParseError::weekday_mismatch, d.weekdayAt};
     return result;
+}
+
+}  // namespace
+
+ParseResult Date::parse(std::string_view text) noexcept {
+    // "1991-07-13" alone, the commonest text, before anything else: ten bytes have no white
+    // space around a date. Its fields and count are set here, without the jumps of the class's
+    // general conversion: from March 1583 on, the Gregorian count of the March-based year.
+    const PlainFields f =
+        plainIso(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    if (f.month == 0) return parseText(text);
+    const auto filled = [&f] {
+        ParseResult r{Date(), ParseError::none, 10};  // one object, filled in place
+        const auto m = static_cast<std::uint32_t>(f.month);
+        const std::uint32_t janFeb = m <= 2;
+        r.date.julian =
+            detail::march_year_to_count(static_cast<std::uint32_t>(f.year) - janFeb,
+                                        m + 12 * janFeb, static_cast<std::uint32_t>(f.day));
+        r.date.year = static_cast<std::int16_t>(f.year);
+        r.date.month = static_cast<std::uint8_t>(f.month);
+        r.date.day = static_cast<std::uint8_t>(f.day);
+        r.date.julian_to_wday();
+        return r;
+    };
+    return filled();
 }
 
 const char* describe(ParseError error) noexcept {

@@ -4,13 +4,17 @@
 // the library takes is the one held to the definition. Then the one-pass reading of plain
 // numeric texts against the token-by-token reading, for every month and day written with one or
 // two digits, both separators, and every year from 0 to 9999; the one-pass name-first reading the
-// same way, and the one-pass day-first reading against the rule itself.
+// same way, and the one-pass day-first reading against the rule itself. Last, the checked reader's
+// straight road for plain day-first and name-first texts against its general reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <datelib/date.h>
@@ -199,6 +203,94 @@ TEST(Equivalence, EveryPlainDayFirstTextReadsAsTheRuleSays) {
         }
     });
     EXPECT_EQ(bad.total(), 0u) << bad.report();
+}
+
+// A month or weekday word in one of four letter cases, chosen by `which`: as written, upper,
+// lower, or every other letter upper from the first.
+std::string inCase(const std::string& word, std::size_t which) {
+    std::string out = word;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        const bool up = which == 1 || (which == 3 && i % 2 == 0);
+        if (which != 0) out[i] = static_cast<char>(up ? std::toupper(c) : std::tolower(c));
+    }
+    return out;
+}
+
+// Plain day-first and name-first texts, whose separators are single spaces, take the checked
+// reader's straight road; the same text with its first space made a tab is read by the general
+// reader alone, which takes a tab as it takes a space. The two must agree in everything: the
+// date, the error and its offset. Every month's name and first three letters and words that
+// name no month (or a weekday), each in four letter cases, every day written with one digit or
+// two from 0 to 39, every year 0 to 9999, without and with an era word (and words that are
+// none), name-first texts without and with a weekday (every weekday, so that some match).
+TEST(Equivalence, EveryPlainNamedTextParsesAsTheGeneralReaderReadsIt) {
+    const std::vector<std::string> days = dayTexts();
+    std::vector<std::string> months = {"Ma", "Marc", "Sunday", "Sun"};
+    for (const char* name : datelib::Date::mname) {
+        months.push_back(name);
+        months.push_back(std::string(name).substr(0, 3));
+    }
+    const std::vector<std::string> weekdays = {"",         "Sunday", "mon",      "TUESDAY", "Wed",
+                                               "thursday", "FRI",    "SaTuRdAy", "Satur"};
+    const std::vector<std::string> eras = {"",      " BCE", " b.c.e.", " B.C.", " bc", " AD",
+                                           " a.d.", " Ce",  " C.E.",   " BCE.", " ADx"};
+    // Every word in its four cases, made once.
+    std::vector<std::vector<std::string>> monthCases(months.size()), weekdayCases(weekdays.size());
+    for (std::size_t w = 0; w < months.size(); ++w)
+        for (std::size_t c = 0; c < 4; ++c) monthCases[w].push_back(inCase(months[w], c));
+    for (std::size_t w = 0; w < weekdays.size(); ++w)
+        for (std::size_t c = 0; c < 4; ++c)
+            weekdayCases[w].push_back(weekdays[w].empty() ? "" : inCase(weekdays[w], c) + ", ");
+    Findings bad;
+    std::atomic<long> texts{0};
+    parallelChunks(0, 10000, 1, [&](std::int64_t year, std::int64_t) {
+        const std::string y = std::to_string(year);
+        long count = 0;
+        char text[64];
+        char general[64];
+        for (std::size_t w = 0; w < months.size(); ++w) {
+            for (std::size_t k = 0; k < days.size(); ++k) {
+                const std::size_t pick = static_cast<std::size_t>(year) + 3 * k + 5 * w;
+                const std::string& m = monthCases[w][pick % 4];
+                const std::string& era = eras[pick % eras.size()];
+                const std::string& wd = weekdayCases[(pick / 4) % weekdays.size()][pick % 3];
+                for (int form = 0; form < 2; ++form) {
+                    std::size_t n = 0;
+                    const auto put = [&](std::string_view part) {
+                        for (char c : part) text[n++] = c;
+                    };
+                    if (form == 0) {
+                        put(days[k]), put(" "), put(m), put(" "), put(y), put(era);
+                    } else {
+                        put(wd), put(m), put(" "), put(days[k]), put(", "), put(y), put(era);
+                    }
+                    std::copy(text, text + n, general);
+                    *std::find(general, general + n, ' ') = '\t';
+                    const datelib::ParseResult a = datelib::Date::parse(std::string_view(text, n));
+                    const datelib::ParseResult b =
+                        datelib::Date::parse(std::string_view(general, n));
+                    const bool same =
+                        a.error == b.error && a.offset == b.offset &&
+                        a.date.julDate() == b.date.julDate() &&
+                        a.date.NMonth() == b.date.NMonth() && a.date.Day() == b.date.Day() &&
+                        a.date.NYear4() == b.date.NYear4() && a.date.NDOW() == b.date.NDOW();
+                    if (!same)
+                        bad.addf("plain named texts parse as the general reader reads them",
+                                 "\"%.*s\" parses to %d/%d/%d (error %d at %zu), the general "
+                                 "reader %d/%d/%d (error %d at %zu)",
+                                 static_cast<int>(n), text, a.date.NMonth(), a.date.Day(),
+                                 a.date.NYear4(), static_cast<int>(a.error), a.offset,
+                                 b.date.NMonth(), b.date.Day(), b.date.NYear4(),
+                                 static_cast<int>(b.error), b.offset);
+                    ++count;
+                }
+            }
+        }
+        texts += count;
+    });
+    EXPECT_EQ(bad.total(), 0u) << bad.report();
+    EXPECT_EQ(texts.load(), 10000L * 2 * 50 * 28);
 }
 
 }  // namespace
