@@ -29,7 +29,8 @@ constexpr unsigned char lower(unsigned char c) noexcept {
 
 // The month or weekday a word of letters [p, p + n) names, in full or by its first three
 // letters, in any case; nullptr if none.
-const detail::NameSlot* lookUp(const unsigned char* p, std::size_t n) noexcept {
+[[gnu::always_inline]] inline const detail::NameSlot* lookUp(const unsigned char* p,
+                                                             std::size_t n) noexcept {
     if (n < 3) return nullptr;
     const std::uint32_t key = detail::key3(reinterpret_cast<const char*>(p));
     const detail::NameSlot& s = detail::kNames.slot[detail::slotOf(key)];
@@ -350,8 +351,8 @@ struct PlainFields {
     int month = 0, day = 0, year = 0;  // month 0 when the text is not a plain real day
 };
 
-// "1991-07-13" alone, from 1584 on, where the class's fields are the Gregorian ones and the day
-// counts by the Gregorian rule from its March-based year: its fields when they are a real day.
+// "1991-07-13" alone, from 1584 on, where the class's fields are the Gregorian ones: its fields
+// when they are a real day.
 // Without a jump that hangs on the text: the months, days and leap years of real data are
 // random, and a mispredicted jump costs more than the arithmetic.
 PlainFields plainIso(const unsigned char* s, std::size_t n) noexcept {
@@ -412,6 +413,18 @@ struct PlainNamed {
     unsigned weekday = 0;              // 0 when none is given
 };
 
+// A day of one digit or two at s[i], where s[i + 1] is in the text: where it ends, or 0 if s[i]
+// is no digit. Chosen without a jump: days of one digit and of two come at random, and a
+// mispredicted jump would cost more than the whole field.
+std::size_t oneOrTwoDigits(const unsigned char* s, std::size_t i, unsigned& value) noexcept {
+    const auto d0 = static_cast<unsigned>(s[i] - '0');
+    if (d0 > 9) return 0;
+    const auto d1 = static_cast<unsigned>(s[i + 1] - '0');
+    const unsigned two = d1 <= 9;  // in arithmetic, not a choice the compiler makes a jump
+    value = d0 + two * (9 * d0 + d1);
+    return i + 1 + two;
+}
+
 // The letters from s[i] on, within n: where they end.
 std::size_t lettersFrom(const unsigned char* s, std::size_t i, std::size_t n) noexcept {
     while (i < n && isLetter(s[i])) ++i;
@@ -420,8 +433,9 @@ std::size_t lettersFrom(const unsigned char* s, std::size_t i, std::size_t n) no
 
 // The end of a plain text from its year at s[i]: the year, then the end of the text or one
 // space and an era word that runs to it. The fields when they are a real day of the range.
-PlainNamed plainYearOn(const unsigned char* s, std::size_t i, std::size_t n, unsigned month,
-                       unsigned day, unsigned weekday) noexcept {
+[[gnu::always_inline]] inline PlainNamed plainYearOn(const unsigned char* s, std::size_t i,
+                                                     std::size_t n, unsigned month, unsigned day,
+                                                     unsigned weekday) noexcept {
     const std::size_t at = i;
     unsigned y = 0;
     while (i < n && i - at < 5) {
@@ -450,14 +464,9 @@ PlainNamed plainYearOn(const unsigned char* s, std::size_t i, std::size_t n, uns
 // first three letters, a year.
 PlainNamed plainDayFirst(const unsigned char* s, std::size_t n) noexcept {
     if (n < 7) return {};  // "1 Jan 1" is the shortest
-    unsigned d = static_cast<unsigned>(s[0] - '0');
-    if (d > 9) return {};
-    std::size_t i = 1;
-    if (const auto c = static_cast<unsigned>(s[1] - '0'); c <= 9) {
-        d = d * 10 + c;
-        i = 2;
-    }
-    if (s[i++] != ' ') return {};  // i <= 3 < n
+    unsigned d = 0;
+    std::size_t i = oneOrTwoDigits(s, 0, d);
+    if (i == 0 || s[i++] != ' ') return {};  // i <= 3 < n
     const std::size_t at = i;
     i = lettersFrom(s, i, n);
     const unsigned m = monthNamed(s + at, i - at);
@@ -482,39 +491,29 @@ PlainNamed plainNameFirst(const unsigned char* s, std::size_t n) noexcept {
         if (m == 0) return {};
     }
     if (n - i < 5 || s[i] != ' ') return {};  // " 1, 1" is the shortest rest
-    unsigned d = static_cast<unsigned>(s[i + 1] - '0');
-    if (d > 9) return {};
-    i += 2;
-    if (const auto c = static_cast<unsigned>(s[i] - '0'); c <= 9) {  // i <= n - 3
-        d = d * 10 + c;
-        ++i;
-    }
-    if (n - i < 3 || s[i] != ',' || s[i + 1] != ' ') return {};
+    unsigned d = 0;
+    i = oneOrTwoDigits(s, i + 1, d);
+    if (i == 0 || n - i < 3 || s[i] != ',' || s[i + 1] != ' ') return {};
     return plainYearOn(s, i + 2, n, m, d, weekday);
 }
 
-// Everything but a plain ISO text: trimmed, then the straight roads of the other plain texts,
-// then the general reader. Kept out of Date::parse, so that the ISO road there saves and
-// restores none of the registers all this needs.
-[[gnu::noinline]] ParseResult parseText(std::string_view text) noexcept {
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin != end && isSpace(s[begin])) ++begin;
-    while (end != begin && isSpace(s[end - 1])) --end;
-    if (begin == end) return ParseResult{Date(), ParseError::empty, text.size()};
-    // The plain texts of each form take a straight road; anything else, and any text a road
-    // does not accept, goes to the general reader, which gives the same date or says why not.
-    if (const PlainFields f = plainNumeric(s + begin, end - begin); f.month != 0)
-        return ParseResult{Date(f.month, f.day, f.year), ParseError::none, text.size()};
-    if (const PlainNamed f = isLetter(s[begin]) ? plainNameFirst(s + begin, end - begin)
-                                                : plainDayFirst(s + begin, end - begin);
-        f.month != 0) {
-        ParseResult result{Date(f.month, f.day, f.year), ParseError::none, text.size()};
-        // A weekday that is not the date's is for the general reader to report.
-        if (f.weekday == 0 || static_cast<unsigned>(result.date.NDOW()) == f.weekday) return result;
-    }
-    Reader r(s, begin, end);
+// The class's day count of a real day's fields: from March 1583 on (every date from 1584 on), the
+// Gregorian count of the March-based year, without the jumps of the general conversion, whose
+// month test goes one way or the other at random over real data.
+[[gnu::always_inline]] inline std::uint32_t countOf(int month, int day, int year) noexcept {
+    if (year < 1584) return detail::mdy_to_count(month, day, year);
+    const auto m = static_cast<std::uint32_t>(month);
+    const std::uint32_t janFeb = m <= 2;
+    return detail::march_year_to_count(static_cast<std::uint32_t>(year) - janFeb, m + 12 * janFeb,
+                                       static_cast<std::uint32_t>(day));
+}
+
+// What the straight roads do not take: the general reader on the trimmed text [begin, end).
+// Kept out of Date::parse, so that the straight roads there save and restore none of the
+// registers all this needs.
+[[gnu::noinline]] ParseResult parseGeneral(std::string_view text, std::size_t begin,
+                                           std::size_t end) noexcept {
+    Reader r(reinterpret_cast<const unsigned char*>(text.data()), begin, end);
     Reading d;
     Outcome o = readDate(r, d);
     if (o.error == ParseError::none && !r.atEnd()) {
@@ -533,26 +532,40 @@ PlainNamed plainNameFirst(const unsigned char* s, std::size_t n) noexcept {
 }  // namespace
 
 ParseResult Date::parse(std::string_view text) noexcept {
-    // "1991-07-13" alone, the commonest text, before anything else: ten bytes have no white
-    // space around a date. Its fields and count are set here, without the jumps of the class's
-    // general conversion: from March 1583 on, the Gregorian count of the March-based year.
-    const PlainFields f =
-        plainIso(reinterpret_cast<const unsigned char*>(text.data()), text.size());
-    if (f.month == 0) return parseText(text);
-    const auto filled = [&f] {
-        ParseResult r{Date(), ParseError::none, 10};  // one object, filled in place
-        const auto m = static_cast<std::uint32_t>(f.month);
-        const std::uint32_t janFeb = m <= 2;
-        r.date.julian =
-            detail::march_year_to_count(static_cast<std::uint32_t>(f.year) - janFeb,
-                                        m + 12 * janFeb, static_cast<std::uint32_t>(f.day));
-        r.date.year = static_cast<std::int16_t>(f.year);
-        r.date.month = static_cast<std::uint8_t>(f.month);
-        r.date.day = static_cast<std::uint8_t>(f.day);
+    // The date of a plain text's fields and count, set in one object in place: a copy of a Date
+    // would count its fields again.
+    const auto filled = [&text](int month, int day, int year, std::uint32_t count) {
+        ParseResult r{Date(), ParseError::none, text.size()};
+        r.date.julian = count;
+        r.date.year = static_cast<std::int16_t>(year);
+        r.date.month = static_cast<std::uint8_t>(month);
+        r.date.day = static_cast<std::uint8_t>(day);
         r.date.julian_to_wday();
         return r;
     };
-    return filled();
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    // "1991-07-13" alone, the commonest text, before anything else: ten bytes have no white
+    // space around a date.
+    if (const PlainFields f = plainIso(s, text.size()); f.month != 0)
+        return filled(f.month, f.day, f.year, countOf(f.month, f.day, f.year));
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin != end && isSpace(s[begin])) ++begin;
+    while (end != begin && isSpace(s[end - 1])) --end;
+    if (begin == end) return ParseResult{Date(), ParseError::empty, text.size()};
+    // The plain texts of each form take a straight road; anything else, and any text a road
+    // does not accept, goes to the general reader, which gives the same date or says why not.
+    if (const PlainFields f = plainNumeric(s + begin, end - begin); f.month != 0)
+        return filled(f.month, f.day, f.year, countOf(f.month, f.day, f.year));
+    if (const PlainNamed f = isLetter(s[begin]) ? plainNameFirst(s + begin, end - begin)
+                                                : plainDayFirst(s + begin, end - begin);
+        f.month != 0) {
+        const std::uint32_t count = countOf(f.month, f.day, f.year);
+        // A weekday that is not the date's is for the general reader to report.
+        if (f.weekday == 0 || detail::count_to_wday(count) == f.weekday)
+            return filled(f.month, f.day, f.year, count);
+    }
+    return parseGeneral(text, begin, end);
 }
 
 const char* describe(ParseError error) noexcept {
