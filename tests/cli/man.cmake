@@ -1,5 +1,5 @@
-# Renders the man page as `man -l` does and fails on any warning of the formatter or on a page
-# without its sections.
+# Renders the man page as `man -l` does and fails on any warning of the formatter, on a page
+# without its sections, or on a page of another version than the project's (VERSION).
 execute_process(COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=80 LC_ALL=C.UTF-8
                         ${MAN} --warnings=w -P cat -l ${PAGE}
                 OUTPUT_VARIABLE text ERROR_VARIABLE warnings RESULT_VARIABLE rc)
@@ -11,3 +11,7 @@ foreach(section NAME SYNOPSIS DESCRIPTION COMMANDS DATES AMOUNTS OUTPUT "EXIT ST
     message(FATAL_ERROR "man -l ${PAGE}: no section ${section} in\n${text}")
   endif()
 endforeach()
+file(STRINGS ${PAGE} title REGEX "^\\.TH ")
+if(NOT title MATCHES "\"datelib ${VERSION}\"")
+  message(FATAL_ERROR "${PAGE}: the .TH line (${title}) names another version than ${VERSION}")
+endif()
