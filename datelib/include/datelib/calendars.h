@@ -192,13 +192,22 @@ class DATELIB_API Calendar {
     // julian().jdn({2000, 1, 1}) is 2451558; region("GB")->jdn({1752, 9, 10}) has none.
     DATELIB_DETAIL_INLINE constexpr std::optional<std::int32_t> jdn(CivilDate date) const noexcept {
         // Most dates asked for are of the last span of a calendar whose years begin on January 1:
-        // one checked pass of its rule answers them. Anything else (an earlier span, a missing
+        // one checked pass of its rule answers them. Anything else (a span further back, a missing
         // day, a far year) takes the general road, which gives the same day for these.
         const Span& last = spans_[count_ - 1u];
         if (start_ == YearStart{1, 1} && last.rule != Rule::swedish) {
             const detail::civil::CheckedJdn r = detail::civil::checked_to_jdn(
                 last.rule == Rule::gregorian, date.year, date.month, date.day);
             if (r.ok && r.jdn >= last.first) return r.jdn;
+            // Else the span before it (the Julian side of a reform), as the general road would
+            // try it next; a checked pass holds for a year of the same range only, where the
+            // last span has no such day either.
+            const Span& before = spans_[count_ > 1 ? count_ - 2u : 0u];
+            if (count_ > 1 && before.rule != Rule::swedish) {
+                const detail::civil::CheckedJdn e = detail::civil::checked_to_jdn(
+                    before.rule == Rule::gregorian, date.year, date.month, date.day);
+                if (e.ok && e.jdn >= before.first && e.jdn < last.first) return e.jdn;
+            }
         }
         return generalJdn(date);
     }
