@@ -2,7 +2,7 @@
 """Runs cases of the datelib tool from a table and compares each one's whole standard output,
 standard error and exit status with the table's.
 
-    run_cases.py DATELIB VERSION CASES_FILE [NAME...]
+    run_cases.py CLOCK_MODULE DATELIB VERSION CASES_FILE [NAME...]
 
 The table (cases.txt) holds one case after another:
 
@@ -16,9 +16,10 @@ The table (cases.txt) holds one case after another:
 
 A '$' at the end of a "<", ">" or "!" line marks where a line that ends in spaces ends; "{version}"
 stands for the project's version. "#" lines are comments. Every case runs with today's date fixed
-at noon UTC on the table's "today" (a "today YYYY-MM-DD" line before the first case).
+at noon UTC on the table's "today" (a "today YYYY-MM-DD" line before the first case), by the
+stopped clock of tests/programs/fixed_clock.cpp (CLOCK_MODULE) preloaded into the tool.
 """
-import glob
+import datetime
 import os
 import shlex
 import subprocess
@@ -68,28 +69,26 @@ def joined(lines):
     return "".join(line + "\n" for line in lines)
 
 
-def libfaketime():
-    """libfaketime (Debian package faketime), preloaded by hand: the faketime wrapper's semaphore
-    can collide between the many runs that ctest starts at once."""
-    found = sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1") + glob.glob("/usr/lib/faketime/libfaketime.so.1"))
-    if not found:
-        sys.exit("FAIL: libfaketime is not installed (Debian package faketime): today cannot be fixed")
-    return found[0]
-
-
-def run(datelib, version, today, case):
-    env = dict(os.environ, TZ="UTC", LD_PRELOAD=libfaketime(), FAKETIME=f"@{today} 12:00:00")
+def run(clock, datelib, version, today, case):
+    # The clock of our own, not libfaketime: libfaketime resolves symbols inside the sanitizers'
+    # start-up and deadlocks there, depending on where the checkout lies. The dynamic loader splits
+    # LD_PRELOAD at spaces and colons, so the module is named relative to its own folder, which the
+    # tool runs in: the checkout's path may hold any character.
+    seconds = int(datetime.datetime.fromisoformat(today + "T12:00:00+00:00").timestamp())
+    env = dict(os.environ, TZ="UTC", FIXED_CLOCK_SECONDS=str(seconds),
+               LD_PRELOAD="./" + os.path.basename(clock))
     # A sanitizer runtime linked into the program would refuse the preloaded library ahead of it.
     env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
-    command = [datelib] + case["args"]
+    command = [os.path.abspath(datelib)] + case["args"]
+    cwd = os.path.dirname(os.path.abspath(clock))
     if case["output_file"]:
         with open(case["output_file"], "wb") as out:
             done = subprocess.run(command, input=joined(case["stdin"]).encode(), stdout=out,
-                                  stderr=subprocess.PIPE, env=env, timeout=60)
+                                  stderr=subprocess.PIPE, env=env, cwd=cwd, timeout=60)
         done.stdout = b""
     else:
         done = subprocess.run(command, input=joined(case["stdin"]).encode(), capture_output=True,
-                              env=env, timeout=60)
+                              env=env, cwd=cwd, timeout=60)
     expected = {key: joined(case[key]).replace("{version}", version) for key in ("stdout", "stderr")}
     actual = {"stdout": done.stdout.decode(errors="replace"),
               "stderr": done.stderr.decode(errors="replace")}
@@ -103,7 +102,8 @@ def run(datelib, version, today, case):
 
 
 def main():
-    datelib, version, path, names = sys.argv[1], sys.argv[2], sys.argv[3], set(sys.argv[4:])
+    clock, datelib, version, path = sys.argv[1:5]
+    names = set(sys.argv[5:])
     today, cases = read_cases(path)
     chosen = [c for c in cases if not names or c["name"] in names]
     if names - {c["name"] for c in cases}:
@@ -112,7 +112,7 @@ def main():
     for case in chosen:
         if case["args"] is None:
             sys.exit(f"{path}:{case['line']}: case {case['name']} has no '$' line")
-        failures = run(datelib, version, today, case)
+        failures = run(clock, datelib, version, today, case)
         shown = "datelib " + shlex.join(case["args"])
         if failures:
             failed += 1

@@ -28,6 +28,15 @@
 #include <datelib/date.h>
 #include <datelib/detail/civil.h>
 
+// Keeps a rarely taken road out of the caller's code (its registers and stack frame).
+#if defined(__GNUC__) || defined(__clang__)
+#define DATELIB_DETAIL_NOINLINE [[gnu::noinline]]
+#define DATELIB_DETAIL_INLINE [[gnu::always_inline]]
+#else
+#define DATELIB_DETAIL_NOINLINE
+#define DATELIB_DETAIL_INLINE
+#endif
+
 namespace datelib {
 
 namespace detail::civil {
@@ -181,10 +190,26 @@ class DATELIB_API Calendar {
     // ---- Day numbers and dates.
     // The day number of a date, none for a date the calendar does not have:
     // julian().jdn({2000, 1, 1}) is 2451558; region("GB")->jdn({1752, 9, 10}) has none.
-    constexpr std::optional<std::int32_t> jdn(CivilDate date) const noexcept {
-        const std::int64_t j = jdnOrNone(date);
-        if (j == kNone) return std::nullopt;
-        return static_cast<std::int32_t>(j);
+    DATELIB_DETAIL_INLINE constexpr std::optional<std::int32_t> jdn(CivilDate date) const noexcept {
+        // Most dates asked for are of the last span of a calendar whose years begin on January 1:
+        // one checked pass of its rule answers them. Anything else (a span further back, a missing
+        // day, a far year) takes the general road, which gives the same day for these.
+        const Span& last = spans_[count_ - 1u];
+        if (start_ == YearStart{1, 1} && last.rule != Rule::swedish) {
+            const detail::civil::CheckedJdn r = detail::civil::checked_to_jdn(
+                last.rule == Rule::gregorian, date.year, date.month, date.day);
+            if (r.ok && r.jdn >= last.first) return r.jdn;
+            // Else the span before it (the Julian side of a reform), as the general road would
+            // try it next; a checked pass holds for a year of the same range only, where the
+            // last span has no such day either.
+            const Span& before = spans_[count_ > 1 ? count_ - 2u : 0u];
+            if (count_ > 1 && before.rule != Rule::swedish) {
+                const detail::civil::CheckedJdn e = detail::civil::checked_to_jdn(
+                    before.rule == Rule::gregorian, date.year, date.month, date.day);
+                if (e.ok && e.jdn >= before.first && e.jdn < last.first) return e.jdn;
+            }
+        }
+        return generalJdn(date);
     }
     // The date of a day number: region("GB")->civil(2361222) is {1752, 9, 14}.
     constexpr CivilDate civil(std::int32_t jdn) const noexcept;
@@ -262,6 +287,14 @@ class DATELIB_API Calendar {
     explicit constexpr Calendar(Rule first) noexcept
         : spans_{{{std::numeric_limits<std::int32_t>::min(), first}}} {}
 
+    // jdn() by the general road, kept out of line so that the common case needs no registers
+    // saved for it.
+    DATELIB_DETAIL_NOINLINE constexpr std::optional<std::int32_t> generalJdn(
+        CivilDate date) const noexcept {
+        const std::int64_t j = jdnOrNone(date);
+        if (j == kNone) return std::nullopt;
+        return static_cast<std::int32_t>(j);
+    }
     // The date by the rules alone, with January years.
     constexpr detail::civil::Ymd label(std::int32_t jdn) const noexcept;
     // The day number by the rules alone, with January years, and as reckoned (jdn()).
@@ -652,5 +685,8 @@ constexpr IsoWeekDate isoWeek(const Date& d) noexcept { return isoWeek(detail::c
 constexpr Date fromIsoWeek(IsoWeekDate w) noexcept { return detail::civil::date_of(isoWeekJdn(w)); }
 
 }  // namespace datelib
+
+#undef DATELIB_DETAIL_NOINLINE
+#undef DATELIB_DETAIL_INLINE
 
 #endif  // DATELIB_CALENDARS_H

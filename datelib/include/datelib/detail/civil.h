@@ -190,6 +190,45 @@ constexpr std::int64_t gregorian_to_jdn(std::int32_t year, std::uint32_t month,
     return gregorian_to_jdn_wide(year, month, day);
 }
 
+// The day number of a date by the Julian or the Gregorian rule together with whether the date
+// exists in that rule, for the years of the 32-bit steps above (ok is false for any other year).
+// It is the same number as julian_to_jdn and gregorian_to_jdn, in straight-line steps: the
+// year's range, the month and the day are checked without branches, so that a caller's common
+// case costs little more than the unchecked sum.
+// The length of a month (1 to 15; 28 for 13 to 15) by one rule, the year counted as u below.
+constexpr std::uint32_t checked_month_length(bool gregorian, std::uint32_t u,
+                                             std::uint32_t month) noexcept {
+    // Leap years: every fourth; in the Gregorian rule a century (a multiple of 4 and of 25)
+    // only when it is a multiple of 16 as well, hence of 400.
+    const bool leap = (u & (gregorian && u % 25 == 0 ? 15u : 3u)) == 0;
+    // 28 plus two bits a month, January at bits 2 and 3: 3 0 3 2 3 2 3 3 2 3 2 3.
+    return 28 + ((std::uint32_t{0x3BBEECC} >> (2 * (month & 15))) & 3) + (month == 2 && leap);
+}
+struct CheckedJdn {
+    std::int32_t jdn;
+    bool ok;
+};
+constexpr CheckedJdn checked_to_jdn(bool gregorian, std::int32_t year, std::uint32_t month,
+                                    std::uint32_t day) noexcept {
+    // Years from March 1 of -4800, a multiple of 400 years before the year 0, so that u has the
+    // remainders of `year` by 4, 16, 25 and 400. Wraps for years outside the range.
+    const std::uint32_t u =
+        static_cast<std::uint32_t>(year) - static_cast<std::uint32_t>(kFastFirstYear);
+    const bool in_years = u - 1 < static_cast<std::uint32_t>(kFastLastYear - kFastFirstYear);
+    const bool early = month <= 2;
+    const std::uint32_t y = u - early;
+    const std::uint32_t m = early ? month + 12 : month;
+    const std::uint32_t century = y / 100;
+    // The Gregorian correction, and the two rules' different day numbers of March 1, -4800.
+    const std::uint32_t dropped = gregorian ? century - century / 4 : 0;
+    const std::uint32_t base = static_cast<std::uint32_t>(
+        gregorian ? kFastFirstJdn : kJulianMarch0 - 1200 * 1461);  // modulo 2^32
+    const std::uint32_t sum = 1461 * y / 4 - dropped + days_before_month(m) + day - 1 + base;
+    const bool ok = in_years & (month - 1 < 12) &
+                    (day - 1 < 28 || day - 1 < checked_month_length(gregorian, u, month));
+    return CheckedJdn{static_cast<std::int32_t>(sum), ok};
+}
+
 // Sweden's own path between 1700 and 1712: the leap day of 1700 was left out, so its days carry
 // the Julian date of the day after; February 30, 1712 brought it back to the Julian calendar.
 // As a rule over every day: Julian labels one day on before that February 30, Julian ones after.
