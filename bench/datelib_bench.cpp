@@ -108,7 +108,7 @@ void register_datelib() {
     struct Form {
         const char* workload;
         int type;
-        const char* fmtSpec;
+        const char* fmtStyle;
     };
     for (const Form f :
          {Form{kFormatMdy, datelib::MDY, "{:M}"}, Form{kFormatFull, datelib::FULL, "{:F}"}}) {

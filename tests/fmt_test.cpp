@@ -1,5 +1,5 @@
-// fmt::formatter<Date>: every spec of the table, const and non-const dates, fmt's own ostream
-// support beside it, refused specs, and no class-wide state read or written.
+// fmt::formatter<Date>: every style of the table, const and non-const dates, fmt's own ostream
+// support beside it, refused styles, and no class-wide state read or written.
 #include <cstdint>
 #include <string>
 
@@ -10,20 +10,20 @@
 #include <datelib/date.h>
 #include <datelib/fmt.h>
 
-#include "format_spec_cases.h"
+#include "format_style_cases.h"
 #include "today_fixture.h"
 
 namespace {
 
 using datelib::Date;
 
-TEST(Fmt, SpecsOfTheTable) {
-    for (const datelib::testing::SpecCase& c : datelib::testing::kSpecCases) {
-        SCOPED_TRACE(c.spec);
-        EXPECT_EQ(fmt::format(fmt::runtime(c.spec), c.date), c.text);
+TEST(Fmt, StylesOfTheTable) {
+    for (const datelib::testing::StyleCase& c : datelib::testing::kStyleCases) {
+        SCOPED_TRACE(c.style);
+        EXPECT_EQ(fmt::format(fmt::runtime(c.style), c.date), c.text);
         Date copy;  // non-const; assigned, as a copy made would count its fields again
         copy = c.date;
-        EXPECT_EQ(fmt::format(fmt::runtime(c.spec), copy), c.text);
+        EXPECT_EQ(fmt::format(fmt::runtime(c.style), copy), c.text);
     }
 }
 
@@ -37,10 +37,10 @@ TEST(Fmt, CheckedAtCompileTimeAndBesideOtherArguments) {
     EXPECT_EQ(out, "  7/13/1991|");
 }
 
-TEST(Fmt, RefusesBadSpecs) {
-    for (const char* spec : datelib::testing::kBadSpecs) {
-        SCOPED_TRACE(spec);
-        EXPECT_THROW((void)fmt::format(fmt::runtime(spec), Date(7, 13, 1991)), fmt::format_error);
+TEST(Fmt, RefusesBadStyles) {
+    for (const char* style : datelib::testing::kBadStyles) {
+        SCOPED_TRACE(style);
+        EXPECT_THROW((void)fmt::format(fmt::runtime(style), Date(7, 13, 1991)), fmt::format_error);
     }
 }
 

@@ -1,4 +1,4 @@
-// std::formatter<Date> where the standard library has <format>: the same table of specs as fmt.
+// std::formatter<Date> where the standard library has <format>: the same table of styles as fmt.
 // The libc++ build defines DATELIB_EXPECT_STD_FORMAT, so that a formatter that failed to appear
 // there is an error and not a silently empty test.
 #include <datelib/format.h>
@@ -16,16 +16,16 @@
 
 #include <datelib/date.h>
 
-#include "format_spec_cases.h"
+#include "format_style_cases.h"
 
 namespace {
 
 using datelib::Date;
 
-TEST(StdFormat, SpecsOfTheTable) {
-    for (const datelib::testing::SpecCase& c : datelib::testing::kSpecCases) {
-        SCOPED_TRACE(c.spec);
-        EXPECT_EQ(std::vformat(c.spec, std::make_format_args(c.date)), c.text);
+TEST(StdFormat, StylesOfTheTable) {
+    for (const datelib::testing::StyleCase& c : datelib::testing::kStyleCases) {
+        SCOPED_TRACE(c.style);
+        EXPECT_EQ(std::vformat(c.style, std::make_format_args(c.date)), c.text);
     }
 }
 
@@ -39,11 +39,11 @@ TEST(StdFormat, CheckedAtCompileTime) {
     EXPECT_EQ(out, "**1991-07-13");
 }
 
-TEST(StdFormat, RefusesBadSpecs) {
-    for (const char* spec : datelib::testing::kBadSpecs) {
-        SCOPED_TRACE(spec);
+TEST(StdFormat, RefusesBadStyles) {
+    for (const char* style : datelib::testing::kBadStyles) {
+        SCOPED_TRACE(style);
         const Date d(7, 13, 1991);
-        EXPECT_THROW((void)std::vformat(spec, std::make_format_args(d)), std::format_error);
+        EXPECT_THROW((void)std::vformat(style, std::make_format_args(d)), std::format_error);
     }
 }
 

@@ -5,7 +5,7 @@
 //   fmt::format("{:f}", Date(7, 13, 1991))     -> "Sat, Jul 13, 1991"
 //   fmt::format("{:*>14E}", Date(7, 13, 1991)) -> "**13 July 1991"
 //
-// Spec: [[fill]align][width][type], fill, alignment ('<' the default, '>', '^') and width as for
+// Style: [[fill]align][width][type], fill, alignment ('<' the default, '>', '^') and width as for
 // strings. Types: i (or none) ISO 8601; M "7/13/1991", m "7/13/91"; D "Saturday", d "Sat";
 // N "July", n "Jul"; F "Saturday, July 13, 1991", f "Sat, Jul 13, 1991"; E "13 July 1991",
 // e "13 Jul 1991". Upper case is the format in full; lower case is its short form (the century
@@ -18,23 +18,23 @@
 #include <fmt/format.h>
 
 #include <datelib/date.h>
-#include <datelib/detail/text_spec.h>
+#include <datelib/detail/text_style.h>
 
 template <>
 struct fmt::formatter<datelib::Date> {
-    datelib::detail::TextSpec spec;
+    datelib::detail::TextStyle style;
     fmt::formatter<fmt::string_view> text;  // writes the chosen text with the fill and width
 
     template <typename ParseContext>
     constexpr auto parse(ParseContext& ctx) -> decltype(ctx.begin()) {
         const auto begin = ctx.begin();
         auto it = begin;
-        if (const datelib::detail::SpecError e =
-                datelib::detail::parseTextSpec(it, ctx.end(), spec))
+        if (const datelib::detail::StyleError e =
+                datelib::detail::parseTextStyle(it, ctx.end(), style))
             throw fmt::format_error(e);
-        // What precedes the type letter is a spec for strings: fill, alignment and width. A type
+        // What precedes the type letter is a style for strings: fill, alignment and width. A type
         // letter alone leaves the string formatter as it is made, with no fill and no width.
-        const auto size = static_cast<std::size_t>(it - begin) - (spec.typed ? 1 : 0);
+        const auto size = static_cast<std::size_t>(it - begin) - (style.typed ? 1 : 0);
         if (size != 0) {
             fmt::format_parse_context strings(fmt::string_view(begin, size));
             text.parse(strings);
@@ -45,7 +45,7 @@ struct fmt::formatter<datelib::Date> {
     template <typename FormatContext>
     auto format(const datelib::Date& d, FormatContext& ctx) const -> decltype(ctx.out()) {
         char buf[datelib::TEXT_CAPACITY];
-        const std::size_t n = datelib::detail::textOf(d, spec.type, buf);
+        const std::size_t n = datelib::detail::textOf(d, style.type, buf);
         return text.format(fmt::string_view(buf, n), ctx);
     }
 };

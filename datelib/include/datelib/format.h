@@ -1,10 +1,10 @@
-// std::formatter for datelib::Date, where the standard library has <format>: the same specs and
+// std::formatter for datelib::Date, where the standard library has <format>: the same styles and
 // texts as <datelib/fmt.h>.
 //
 //   std::format("{}", Date(7, 13, 1991))     -> "1991-07-13"
 //   std::format("{:^13n}", Date(7, 13, 1991)) -> "     Jul     "
 //
-// Spec: [[fill]align][width][type]; types i (or none) ISO 8601, M/m MDY, D/d weekday, N/n month,
+// Style: [[fill]align][width][type]; types i (or none) ISO 8601, M/m MDY, D/d weekday, N/n month,
 // F/f FULL, E/e EUROPEAN, upper case in full and lower case short (see <datelib/fmt.h>). No
 // class-wide state is read or written. DATELIB_HAS_STD_FORMAT is 1 where the formatter exists:
 // with __cpp_lib_format, and with libc++ 16 given -fexperimental-library, whose <format> is
@@ -25,16 +25,16 @@
 #endif
 
 #if DATELIB_HAS_STD_FORMAT
-#include <datelib/detail/text_spec.h>
+#include <datelib/detail/text_style.h>
 
 template <>
 struct std::formatter<datelib::Date, char> {
-    datelib::detail::TextSpec spec;
+    datelib::detail::TextStyle style;
 
     constexpr auto parse(std::format_parse_context& ctx) -> decltype(ctx.begin()) {
         auto it = ctx.begin();
-        if (const datelib::detail::SpecError e =
-                datelib::detail::parseTextSpec(it, ctx.end(), spec))
+        if (const datelib::detail::StyleError e =
+                datelib::detail::parseTextStyle(it, ctx.end(), style))
             throw std::format_error(e);
         return it;
     }
@@ -43,7 +43,7 @@ struct std::formatter<datelib::Date, char> {
     // takes a fill of one byte only.
     template <typename FormatContext>
     auto format(const datelib::Date& d, FormatContext& ctx) const -> decltype(ctx.out()) {
-        return datelib::detail::writeText(d, spec, ctx.out());
+        return datelib::detail::writeText(d, style, ctx.out());
     }
 };
 #endif

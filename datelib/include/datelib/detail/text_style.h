@@ -1,10 +1,10 @@
-// The format-spec grammar that <datelib/fmt.h> and <datelib/format.h> share: one parser and one
-// choice of text, so that fmt::format and std::format read the same specs and write the same
-// texts. Fill, alignment and width are then the library's own string formatter's, given the spec
+// The format-style grammar that <datelib/fmt.h> and <datelib/format.h> share: one parser and one
+// choice of text, so that fmt::format and std::format read the same styles and write the same
+// texts. Fill, alignment and width are then the library's own string formatter's, given the style
 // without its type letter.
 // Not part of the library's interface; it may change in any release.
-#ifndef DATELIB_DETAIL_TEXT_SPEC_H
-#define DATELIB_DETAIL_TEXT_SPEC_H
+#ifndef DATELIB_DETAIL_TEXT_STYLE_H
+#define DATELIB_DETAIL_TEXT_STYLE_H
 
 #include <cstddef>
 
@@ -19,17 +19,17 @@ namespace datelib::detail {
 //   N "July"                      n "Jul"        (MONTH)
 //   F "Saturday, July 13, 1991"   f "Sat, Jul 13, 1991"  (FULL)
 //   E "13 July 1991"              e "13 Jul 1991"        (EUROPEAN)
-struct TextSpec {
+struct TextStyle {
     char fill[4] = {' ', 0, 0, 0};  // one UTF-8 code point
     unsigned char fillSize = 1;
     char align = '<';  // text aligns left by default, as strings do
     std::size_t width = 0;
     char type = 'i';
-    bool typed = false;  // whether the spec ends in a type letter
+    bool typed = false;  // whether the style ends in a type letter
 };
 
-// Why a spec was refused; nullptr when it was not.
-using SpecError = const char*;
+// Why a style was refused; nullptr when it was not.
+using StyleError = const char*;
 
 constexpr bool isAlign(char c) noexcept { return c == '<' || c == '>' || c == '^'; }
 
@@ -52,16 +52,16 @@ constexpr bool isDateType(char c) noexcept {
     }
 }
 
-// Reads a spec from `it` up to the closing '}' (or the end), leaves `it` on it and fills `spec`.
+// Reads a style from `it` up to the closing '}' (or the end), leaves `it` on it and fills `style`.
 template <typename It>
-constexpr SpecError parseTextSpec(It& it, It end, TextSpec& spec) noexcept {
+constexpr StyleError parseTextStyle(It& it, It end, TextStyle& style) noexcept {
     if (it == end || *it == '}') return nullptr;
-    // The common spec, a type letter alone, without the general walk.
+    // The common style, a type letter alone, without the general walk.
     if (isDateType(*it)) {
         It next = it;
         if (++next == end || *next == '}') {
-            spec.type = *it;
-            spec.typed = true;
+            style.type = *it;
+            style.typed = true;
             it = next;
             return nullptr;
         }
@@ -73,7 +73,7 @@ constexpr SpecError parseTextSpec(It& it, It end, TextSpec& spec) noexcept {
                        : (lead >> 4) == 0xE  ? 3
                        : (lead >> 3) == 0x1E ? 4
                                              : 0;
-    if (n == 0) return "invalid fill character in a date's format spec";
+    if (n == 0) return "invalid fill character in a date's format style";
     It next = it;
     unsigned got = 0;
     while (got < n && next != end) {
@@ -82,11 +82,11 @@ constexpr SpecError parseTextSpec(It& it, It end, TextSpec& spec) noexcept {
     }
     if (got == n && next != end && isAlign(*next)) {
         if (n == 1 && (*it == '{' || *it == '}')) return "invalid fill character '{' or '}'";
-        spec.fillSize = static_cast<unsigned char>(n);
-        for (unsigned i = 0; i < n; ++i, ++it) spec.fill[i] = *it;
-        spec.align = *it++;
+        style.fillSize = static_cast<unsigned char>(n);
+        for (unsigned i = 0; i < n; ++i, ++it) style.fill[i] = *it;
+        style.align = *it++;
     } else if (isAlign(*it)) {
-        spec.align = *it++;
+        style.align = *it++;
     }
     if (it != end && *it >= '0' && *it <= '9') {
         if (*it == '0') return "a date's width has no leading zero (zero fill is for numbers)";
@@ -95,14 +95,14 @@ constexpr SpecError parseTextSpec(It& it, It end, TextSpec& spec) noexcept {
             w = w * 10 + static_cast<std::size_t>(*it++ - '0');
             if (w > 100000) return "a date's width is too big";
         }
-        spec.width = w;
+        style.width = w;
     }
     if (it != end && isDateType(*it)) {
-        spec.type = *it++;
-        spec.typed = true;
+        style.type = *it++;
+        style.typed = true;
     }
     if (it != end && *it != '}')
-        return "invalid format spec for a date: [[fill]align][width][i|M|m|D|d|N|n|F|f|E|e]";
+        return "invalid format style for a date: [[fill]align][width][i|M|m|D|d|N|n|F|f|E|e]";
     return nullptr;
 }
 
@@ -138,19 +138,19 @@ inline std::size_t textOf(const Date& d, char type, char* buf) noexcept {
 // so a byte is a column. For standard libraries whose string formatter takes no fill beyond one
 // byte (libc++ 16).
 template <typename Out>
-Out writeText(const Date& d, const TextSpec& spec, Out out) {
+Out writeText(const Date& d, const TextStyle& style, Out out) {
     char buf[TEXT_CAPACITY];
-    const std::size_t n = textOf(d, spec.type, buf);
-    const std::size_t pad = spec.width > n ? spec.width - n : 0;
-    const std::size_t before = spec.align == '>' ? pad : spec.align == '^' ? pad / 2 : 0;
+    const std::size_t n = textOf(d, style.type, buf);
+    const std::size_t pad = style.width > n ? style.width - n : 0;
+    const std::size_t before = style.align == '>' ? pad : style.align == '^' ? pad / 2 : 0;
     for (std::size_t i = 0; i < before; ++i)
-        for (unsigned k = 0; k < spec.fillSize; ++k) *out++ = spec.fill[k];
+        for (unsigned k = 0; k < style.fillSize; ++k) *out++ = style.fill[k];
     for (std::size_t i = 0; i < n; ++i) *out++ = buf[i];
     for (std::size_t i = before; i < pad; ++i)
-        for (unsigned k = 0; k < spec.fillSize; ++k) *out++ = spec.fill[k];
+        for (unsigned k = 0; k < style.fillSize; ++k) *out++ = style.fill[k];
     return out;
 }
 
 }  // namespace datelib::detail
 
-#endif  // DATELIB_DETAIL_TEXT_SPEC_H
+#endif  // DATELIB_DETAIL_TEXT_STYLE_H

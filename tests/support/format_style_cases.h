@@ -1,19 +1,19 @@
-// The format specs of a date that fmt::format and std::format must read alike, with the text
+// The format styles of a date that fmt::format and std::format must read alike, with the text
 // each gives; both formatters are tested against this one table.
-#ifndef DATELIB_TESTS_FORMAT_SPEC_CASES_H
-#define DATELIB_TESTS_FORMAT_SPEC_CASES_H
+#ifndef DATELIB_TESTS_FORMAT_STYLE_CASES_H
+#define DATELIB_TESTS_FORMAT_STYLE_CASES_H
 
 #include <datelib/date.h>
 
 namespace datelib::testing {
 
-struct SpecCase {
-    const char* spec;
+struct StyleCase {
+    const char* style;
     Date date;
     const char* text;
 };
 
-inline const SpecCase kSpecCases[] = {
+inline const StyleCase kStyleCases[] = {
     {"{}", Date(7, 13, 1991), "1991-07-13"},
     {"{:i}", Date(7, 13, 1991), "1991-07-13"},
     {"{:M}", Date(7, 13, 1991), "7/13/1991"},
@@ -45,9 +45,9 @@ inline const SpecCase kSpecCases[] = {
     {"{:>3}", Date(), "   "},
 };
 
-// Specs that both formatters refuse.
-inline const char* const kBadSpecs[] = {"{:x}", "{:05}", "{:FF}", "{:>12q}", "{:.3}", "{:+}"};
+// Styles that both formatters refuse.
+inline const char* const kBadStyles[] = {"{:x}", "{:05}", "{:FF}", "{:>12q}", "{:.3}", "{:+}"};
 
 }  // namespace datelib::testing
 
-#endif  // DATELIB_TESTS_FORMAT_SPEC_CASES_H
+#endif  // DATELIB_TESTS_FORMAT_STYLE_CASES_H
