@@ -11,16 +11,7 @@
 namespace bench {
 
 void register_fmt() {
-    static const std::vector<std::tm> fields = [] {
-        std::vector<std::tm> v;
-        for (const Day& d : days()) {
-            const std::time_t t = static_cast<std::time_t>(d.unix_days) * 86400;
-            std::tm tm{};
-            gmtime_r(&t, &tm);
-            v.push_back(tm);
-        }
-        return v;
-    }();
+    static const std::vector<std::tm>& fields = tm_fields();
     add(kFormatIso, "fmt", Result::Text, "fmt::format_to_n(\"{:%F}\") of a std::tm into a buffer",
         [](std::size_t i) -> std::int64_t {
             char text[40];

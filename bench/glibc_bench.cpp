@@ -23,16 +23,7 @@ std::int64_t parsed(const char* format, const char* text) {
 }  // namespace
 
 void register_glibc() {
-    static const std::vector<std::tm> fields = [] {
-        std::vector<std::tm> v;
-        for (const Day& d : days()) {
-            const std::time_t t = static_cast<std::time_t>(d.unix_days) * 86400;
-            std::tm tm{};
-            gmtime_r(&t, &tm);
-            v.push_back(tm);
-        }
-        return v;
-    }();
+    static const std::vector<std::tm>& fields = tm_fields();
     add(kMdyToCount, "glibc timegm", Result::UnixDays, "", [](std::size_t i) -> std::int64_t {
         const Day& d = days()[i];
         std::tm t{};

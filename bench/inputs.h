@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,6 +73,20 @@ inline const char* abbreviated_text(std::size_t i) noexcept { return g_texts.abb
 inline const char* iso_text(std::size_t i) noexcept { return g_texts.iso[i]; }
 inline const std::array<DayFirst, kBatch>& day_first() noexcept { return g_day_first; }
 inline const StringTexts& strings() noexcept { return g_strings; }
+// The input days as the C library's broken-down time, for the peers that format a std::tm.
+inline const std::vector<std::tm>& tm_fields() {
+    static const std::vector<std::tm> fields = [] {
+        std::vector<std::tm> v;
+        for (const Day& d : days()) {
+            const std::time_t t = static_cast<std::time_t>(d.unix_days) * 86400;
+            std::tm tm{};
+            gmtime_r(&t, &tm);
+            v.push_back(tm);
+        }
+        return v;
+    }();
+    return fields;
+}
 
 inline const char* const kDayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                          "Thursday", "Friday", "Saturday"};
