@@ -68,7 +68,10 @@ struct CalendarNames {
     const MonthName* months;  // every name a month may be read by
     std::size_t monthCount;
     const std::string_view* weekdayNames;  // as DayLabels's; null for the English ones
-    EraWords era;
+    EraWords era;  // read whole, spaces and letters beyond ASCII included ("before A.M.")
+    // Whether the words Date::parse reads for the common era (C.E., AD, B.C. ...) are read too:
+    // not for a calendar whose years are of another era, where they would name the wrong years.
+    bool commonEraWords = true;
 };
 // The English months of the Julian and Gregorian calendars.
 extern const CalendarNames kEnglishNames;
