@@ -19,6 +19,9 @@ namespace datelib::detail {
 struct EraWords {
     std::string_view after;
     std::string_view before;
+    // Whether the reader takes the words Date::parse reads for the common era (C.E., AD, B.C.
+    // ...) beside these: not for a calendar of another era, whose years they would misname.
+    bool commonEraWords = true;
 };
 inline constexpr EraWords kCommonEra{"C.E.", "B.C.E."};
 
@@ -68,10 +71,7 @@ struct CalendarNames {
     const MonthName* months;  // every name a month may be read by
     std::size_t monthCount;
     const std::string_view* weekdayNames;  // as DayLabels's; null for the English ones
-    EraWords era;  // read whole, spaces and letters beyond ASCII included ("before A.M.")
-    // Whether the words Date::parse reads for the common era (C.E., AD, B.C. ...) are read too:
-    // not for a calendar whose years are of another era, where they would name the wrong years.
-    bool commonEraWords = true;
+    EraWords era;
 };
 // The English months of the Julian and Gregorian calendars.
 extern const CalendarNames kEnglishNames;

@@ -39,24 +39,23 @@ constexpr std::string_view kBeforeWords[] = {"B.C.E.", "BCE", "B.C.", "BC"};
 constexpr std::string_view kAfterWords[] = {"C.E.", "CE", "A.D.", "AD"};
 
 // The era word at `at` (a run of letters and dots, read whole), and its length.
-Era eraAt(std::string_view text, std::size_t at, const CalendarNames& names,
+Era eraAt(std::string_view text, std::size_t at, const EraWords& own,
           std::size_t& length) noexcept {
     const auto wordChar = [](char c) { return c == '.' || (lower(c) >= 'a' && lower(c) <= 'z'); };
-    // The calendar's own words first, as they are written: they may hold a space or letters
-    // beyond ASCII, and the longer "before A.M." is tried before "A.M.".
+    // The calendar's own words as they are written: they may hold a space or letters beyond
+    // ASCII ("before A.M.", "Shōwa"); the longer word before first.
     for (const auto& [w, era] :
-         {std::pair{names.era.before, Era::before}, std::pair{names.era.after, Era::after}}) {
+         {std::pair{own.before, Era::before}, std::pair{own.after, Era::after}})
         if (startsWith(text, at, w) &&
             (at + w.size() == text.size() || !wordChar(text[at + w.size()]))) {
             length = w.size();
             return era;
         }
-    }
     std::size_t end = at;
     while (end < text.size() && wordChar(text[end])) ++end;
     const std::string_view word = text.substr(at, end - at);
     length = word.size();
-    if (!names.commonEraWords) return Era::none;
+    if (!own.commonEraWords) return Era::none;
     const auto same = [word](std::string_view w) {
         return !w.empty() && w.size() == word.size() && startsWith(word, 0, w);
     };
@@ -152,7 +151,7 @@ bool Reader::yearForPeople(unsigned width, std::int64_t& year) noexcept {
     while (k < text_.size() && (text_[k] == ' ' || text_[k] == '\t')) ++k;
     std::size_t length = 0;
     if (k != i_ && k < text_.size()) {
-        const Era era = eraAt(text_, k, names_, length);
+        const Era era = eraAt(text_, k, names_.era, length);
         if (era != Era::none) {
             i_ = k + length;
             if (era == Era::before) year = 1 - n;
@@ -275,7 +274,7 @@ bool Reader::conversion(char letter, unsigned width, bool conversionNext) noexce
         case 'N': {
             skipSpaces();
             std::size_t length = 0;
-            const Era era = eraAt(text_, i_, names_, length);
+            const Era era = eraAt(text_, i_, names_.era, length);
             if (era == Era::none) return fail(ParseError::unknown_form, i_);
             f_.before = era == Era::before;
             f_.has |= F::kEra;

@@ -155,8 +155,9 @@ constexpr std::array<MonthNames, kSystemCount> kMonthNames = [] {
 // only where its years are the common era's.
 CalendarNames namesOf(const System& s) noexcept {
     const MonthNames& t = kMonthNames[static_cast<std::size_t>(s.id())];
-    return CalendarNames{t.months.data(), t.count, nullptr, detail::systems::eraWords(s),
-                         s.id() == SystemId::japanese};
+    detail::EraWords era = detail::systems::eraWords(s);
+    era.commonEraWords = s.id() == SystemId::japanese;
+    return CalendarNames{t.months.data(), t.count, nullptr, era};
 }
 
 // The Japanese eras as era words, their names with ASCII spellings beside ("Showa").
@@ -297,8 +298,7 @@ Reading readIn(const System& s, std::string_view text, std::string_view pattern)
     const std::span<const JapaneseEra> eras = japaneseEras();
     for (std::size_t k = 0; k < eras.size(); ++k) {
         CalendarNames own = names;
-        own.era = detail::EraWords{eras[k].name, kEraAscii[k]};
-        own.commonEraWords = false;
+        own.era = detail::EraWords{eras[k].name, kEraAscii[k], false};
         const Fields g = detail::readPattern(text, pattern, own);
         if (g.error == ParseError::none)
             return Reading{resolve(s, g, has(g, Fields::kEra) ? &eras[k] : nullptr), true};
