@@ -11,28 +11,22 @@
 
 #include <datelib/systems.h>
 
+#include "every_system.h"
+
 namespace {
 
 using datelib::CivilDate;
 using datelib::CivilParse;
-using datelib::FrenchRule;
 using datelib::ParseError;
 using datelib::System;
 using datelib::SystemId;
+using datelib::testing::everySystem;
 
 constexpr System kGregorian = System::of(SystemId::gregorian);
 
 constexpr std::int32_t gregorian(std::int32_t y, unsigned m, unsigned d) {
     return *kGregorian.jdn(
         CivilDate{y, static_cast<std::uint8_t>(m), static_cast<std::uint8_t>(d)});
-}
-
-std::vector<System> everySystem() {
-    std::vector<System> systems;
-    for (const datelib::SystemInfo& info : System::all()) systems.push_back(System::of(info.id));
-    systems.push_back(System::of(SystemId::frenchRepublican, FrenchRule::continuous));
-    systems.push_back(System::of(SystemId::frenchRepublican, FrenchRule::madler));
-    return systems;
 }
 
 // The days the tool's and the writer's examples name, each read from its system's words.
@@ -233,16 +227,17 @@ TEST(SystemsParse, WhatIsWrittenReadsBack) {
                                     "%G-W%V-%u", "%Ey %EC %m %d", "%J"};
     std::vector<std::int32_t> days;
     // A stride of the 32-bit range (a prime, meeting every residue of the systems' cycles), its
-    // two ends, and every day from 1788 to 1812 and 1865 to 1930, around the French and Japanese
-    // eras.
+    // two ends, and every fifth day from 1788 to 1812 and 1865 to 1930, around the French and
+    // Japanese eras (the exhaustive stage reads back every day of 1 to 9999 C.E.).
     for (std::int64_t j = INT32_MIN; j <= INT32_MAX; j += 1000003)
         days.push_back(static_cast<std::int32_t>(j));
     for (std::int32_t k = 0; k < 400; ++k) {
         days.push_back(INT32_MIN + k);
         days.push_back(INT32_MAX - k);
     }
-    for (std::int32_t j = gregorian(1788, 1, 1); j <= gregorian(1812, 1, 1); ++j) days.push_back(j);
-    for (std::int32_t j = gregorian(1865, 1, 1); j <= gregorian(1930, 1, 1); j += 3)
+    for (std::int32_t j = gregorian(1788, 1, 1); j <= gregorian(1812, 1, 1); j += 5)
+        days.push_back(j);
+    for (std::int32_t j = gregorian(1865, 1, 1); j <= gregorian(1930, 1, 1); j += 5)
         days.push_back(j);
     std::size_t checked = 0;
     for (const System& s : everySystem()) {
@@ -277,7 +272,7 @@ TEST(SystemsParse, WhatIsWrittenReadsBack) {
         }
     }
     RecordProperty("checked", static_cast<int>(checked));
-    EXPECT_GT(checked, 1000000u);
+    EXPECT_GT(checked, 1500000u);
 }
 
 }  // namespace

@@ -71,9 +71,8 @@ TEST(SystemsIcu, JapaneseErasAsIcuCountsThem) {
 
 // ICU's English month names, full ("MMMM") and abbreviated ("MMM"), of a day every 997 from
 // 1 to 9999 C.E. (from 1583 in the calendars on ICU's Gregorian one, which is Julian before),
-// read in "day name year" with our day and year: the day itself. ICU's "Adar" in a leap year is
-// Adar II; the library reads "Adar" there as Adar I, month 12 as Calendrical Calculations and the
-// tool number it, and ICU's "Adar II" for the 13th, so those days are read by "Adar II" alone.
+// read in "day name year" with our day and year: the day itself. (ICU names the Hebrew months
+// of a leap year Adar I and Adar II, of a common year Adar, as the library does.)
 TEST(SystemsIcu, ReadsIcusMonthNames) {
     for (const auto& k : kIcuSystems) {
         IcuSystem icu(k.id, k.keyword);
@@ -105,9 +104,6 @@ TEST(SystemsIcu, ReadsIcusMonthNames) {
                                          std::string(utf8, static_cast<std::size_t>(bytes)) + " " +
                                          std::to_string(ours.year);
                 const CivilParse r = s.parse(text);
-                const bool leapAdar = k.id == SystemId::hebrew && ours.month == 13 &&
-                                      std::string(utf8, bytes) == "Adar";
-                if (leapAdar) continue;
                 ++read;
                 found.check(r && r.jdn == jj, "ICU's month name reads as its month",
                             [&] { return text + " (" + std::to_string(j) + ")"; });
