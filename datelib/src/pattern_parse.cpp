@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "names.h"
 #include "pattern.h"
@@ -37,14 +38,21 @@ enum class Era : std::uint8_t { none, after, before };
 Era eraAt(std::string_view text, std::size_t at, const EraWords& own,
           std::size_t& length) noexcept {
     const unsigned char* const p = bytes(text) + at;
+    const std::size_t left = text.size() - at;
+    const auto wordByte = [](unsigned char c) { return c == '.' || scan::isLetter(c); };
+    // The calendar's own words as they are written: they may hold a space or letters beyond
+    // ASCII ("before A.M.", "Shōwa"); the longer word before first.
+    for (const auto& [w, era] :
+         {std::pair{own.before, Era::before}, std::pair{own.after, Era::after}})
+        if (!w.empty() && w.size() <= left && sameFolded(p, w) &&
+            (w.size() == left || !wordByte(p[w.size()]))) {
+            length = w.size();
+            return era;
+        }
     std::size_t n = 0;
-    while (at + n < text.size() && (p[n] == '.' || scan::isLetter(p[n]))) ++n;
+    while (n < left && wordByte(p[n])) ++n;
     length = n;
-    const auto is = [p, n](std::string_view w) {
-        return !w.empty() && w.size() == n && sameFolded(p, w);
-    };
-    if (is(own.before)) return Era::before;
-    if (is(own.after)) return Era::after;
+    if (!own.commonEraWords) return Era::none;
     switch (scan::eraOf(p, n)) {
         case scan::Era::bce:
             return Era::before;
