@@ -6,6 +6,7 @@
 // piece's whole length, known before it is written, else into scratch space from which what fits
 // is copied. Only a text cut short takes the second road.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -323,48 +324,134 @@ bool convert(Writer& w, const Conversion& conv, char letter, const DayLabels& da
     return true;
 }
 
+// Whether a name may be copied as 16 bytes: it is one of names.h's English names, each of which
+// sits in 16 bytes of its own.
+inline bool paddedName(const char* name) noexcept {
+    const auto at = reinterpret_cast<std::uintptr_t>(name);
+    const auto days = reinterpret_cast<std::uintptr_t>(kDayNames);
+    const auto months = reinterpret_cast<std::uintptr_t>(kMonthNames);
+    return (at - days < sizeof kDayNames && (at - days) % sizeof(Name) == 0) ||
+           (at - months < sizeof kMonthNames && (at - months) % sizeof(Name) == 0);
+}
+
+// A name written straight: as one 16-byte copy where the name allows it, the cursor then moved
+// on by its length (names come in every length, and a copy chosen by length would jump at
+// random), else byte by byte.
+inline void writeName(Writer& out, std::string_view name) noexcept {
+    if (paddedName(name.data())) {
+        char* w = out.reserve(sizeof(Name));
+        std::memcpy(w, name.data(), sizeof(Name));
+        out.commit(w + name.size());
+        return;
+    }
+    out.commit(copyShort(out.reserve(name.size()), name.data(), name.size()));
+}
+
+// The letters most patterns are made of, by what plain() writes for them.
+enum Plain : std::uint8_t {
+    kOther,
+    kMonth,
+    kDay,
+    kYear,
+    kMonthName,
+    kMonthAbbr,
+    kDayName,
+    kDayAbbr
+};
+struct PlainLetters {
+    Plain of[128] = {};
+    constexpr PlainLetters() noexcept {
+        of['m'] = kMonth;
+        of['d'] = kDay;
+        of['Y'] = kYear;
+        of['B'] = kMonthName;
+        of['b'] = of['h'] = kMonthAbbr;
+        of['A'] = kDayName;
+        of['a'] = kDayAbbr;
+    }
+};
+inline constexpr PlainLetters kPlain;
+
 // A conversion of the letters most patterns are made of, without flags, width or modifier but
 // for '-' on the day and month, written straight: the pattern characters it took after the '%',
-// 0 for any other conversion.
+// 0 for any other conversion. (Told apart by a table and a few tests rather than a switch,
+// which the compiler makes a jump through a table that costs more than the conversion.)
 DATELIB_DETAIL_INLINE inline std::size_t plain(Writer& out, const char* q, const char* end,
                                                const DayLabels& day) noexcept {
     if (q == end) return 0;
     const bool unpadded = *q == '-';
-    const char letter = unpadded ? (q + 1 != end ? q[1] : '\0') : *q;
-    switch (letter) {
-        case 'Y':
-            if (unpadded || day.year < 0 || day.year > 9999) return 0;
-            out.commit(decimal(out.reserve(4), static_cast<std::uint64_t>(day.year)));
-            return 1;
-        case 'm':
-        case 'd': {
-            const std::uint32_t v = letter == 'm' ? day.month : day.day;
-            if (v > 99) return 0;
-            char* w = out.reserve(2);
-            if (unpadded && v < 10) {
-                *w = static_cast<char>('0' + v);
-                out.commit(w + 1);
-                return 2;
-            }
-            std::memcpy(w, kPairs.text + 2 * v, 2);
-            out.commit(w + 2);
-            return unpadded ? 2 : 1;
-        }
-        case 'B':
-        case 'b':
-        case 'A':
-        case 'a': {
-            if (unpadded) return 0;
-            const std::string_view name =
-                letter == 'B'   ? cut(day.monthName)
-                : letter == 'b' ? cut(day.monthAbbr)
-                                : weekdayName(day, civil::weekday0(day.jdn), letter == 'a');
-            out.commit(copyShort(out.reserve(name.size()), name.data(), name.size()));
-            return 1;
-        }
-        default:
-            return 0;
+    if (unpadded && q + 1 == end) return 0;
+    const auto letter = static_cast<unsigned char>(q[unpadded]);
+    const Plain kind = letter < 128 ? kPlain.of[letter] : kOther;
+    if (kind == kOther) return 0;
+    if (kind <= kDay) {
+        const std::uint32_t v = kind == kMonth ? day.month : day.day;
+        if (v > 99) return 0;
+        // Both digits written; '-' keeps the first only for a number of two, the cursor moved
+        // on by one or two without a jump.
+        const char* pair = kPairs.text + 2 * v;
+        const bool one = unpadded && v < 10;
+        char* w = out.reserve(2);
+        w[0] = one ? pair[1] : pair[0];
+        w[1] = pair[1];
+        out.commit(w + 2 - one);
+        return 1 + unpadded;
     }
+    if (unpadded) return 0;
+    if (kind == kYear) {
+        if (day.year < 1000 || day.year > 9999) return 0;
+        const auto y = static_cast<std::uint32_t>(day.year);
+        char* w = out.reserve(4);
+        std::memcpy(w, kPairs.text + 2 * (y / 100), 2);
+        std::memcpy(w + 2, kPairs.text + 2 * (y % 100), 2);
+        out.commit(w + 4);
+        return 1;
+    }
+    writeName(out, kind == kMonthName ? cut(day.monthName)
+                   : kind == kMonthAbbr
+                       ? cut(day.monthAbbr)
+                       : weekdayName(day, civil::weekday0(day.jdn), kind == kDayAbbr));
+    return 1;
+}
+
+// Any other conversion, from its '%' on: its flags, width and modifier read, then written by
+// convert(), or as it stands where the letter is none the writer knows. Where the pattern goes
+// on after it.
+DATELIB_DETAIL_NOINLINE const char* conversion(Writer& out, const char* percent, const char* end,
+                                               const DayLabels& day) noexcept {
+    const char* q = percent + 1;
+    Conversion conv;
+    for (; q != end; ++q) {
+        if (*q == '-' || *q == '_' || *q == '0')
+            conv.pad = *q;
+        else if (*q == '^')
+            conv.upper = true;
+        else if (*q == '#')
+            conv.upperNames = true;
+        else
+            break;
+    }
+    std::uint64_t width = 0;
+    for (; q != end && *q >= '0' && *q <= '9'; ++q)
+        width =
+            std::min<std::uint64_t>(width * 10 + static_cast<unsigned>(*q - '0'), kMaxPatternWidth);
+    conv.width = static_cast<unsigned>(width);
+    char modifier = 0;
+    if (q != end && (*q == 'E' || *q == 'O')) modifier = *q++;
+    if (q == end) {
+        // A conversion cut short by the pattern's end is written as it stands.
+        asItStands(out, conv, std::string_view(percent, static_cast<std::size_t>(end - percent)),
+                   conv.upper);
+        return end;
+    }
+    const char letter = *q++;
+    if (!modifierFits(modifier, letter) || !convert(out, conv, letter, day)) {
+        // (glibc takes '#' for %b and %h before it looks at the modifier.)
+        const bool upper = conv.upper || (conv.upperNames && (letter == 'b' || letter == 'h'));
+        asItStands(out, conv, std::string_view(percent, static_cast<std::size_t>(q - percent)),
+                   upper);
+    }
+    return q;
 }
 
 }  // namespace
@@ -376,59 +463,21 @@ std::size_t writePattern(char* out, std::size_t size, const DayLabels& day,
     const char* p = pattern.data();
     const char* const end = p + pattern.size();
     while (p != end) {
-        // Patterns are short and their literal runs shorter: a byte loop beats a call.
-        const char* percent = p;
-        while (percent != end && *percent != '%') ++percent;
-        if (percent == p + 1) {
+        // Patterns are short and their literal runs shorter: a byte at a time beats a call.
+        if (*p != '%') {
             char* w = out_.reserve(1);
-            *w = *p;
+            *w = *p++;
             out_.commit(w + 1);
-        } else if (percent != p) {
-            out_.put(p, static_cast<std::size_t>(percent - p));
-        }
-        if (percent == end) break;
-        const char* q = percent + 1;
-        // The letters most patterns are made of, without flags, take a short road.
-        if (const std::size_t taken = plain(out_, q, end, day); taken != 0) {
-            p = q + taken;
             continue;
         }
-        Conversion conv;
-        for (; q != end; ++q) {
-            if (*q == '-' || *q == '_' || *q == '0')
-                conv.pad = *q;
-            else if (*q == '^')
-                conv.upper = true;
-            else if (*q == '#')
-                conv.upperNames = true;
-            else
-                break;
+        // The letters most patterns are made of, without flags, take a short road.
+        if (const std::size_t taken = plain(out_, p + 1, end, day); taken != 0) {
+            p += 1 + taken;
+            continue;
         }
-        std::uint64_t width = 0;
-        for (; q != end && *q >= '0' && *q <= '9'; ++q)
-            width = std::min<std::uint64_t>(width * 10 + static_cast<unsigned>(*q - '0'),
-                                            kMaxPatternWidth);
-        conv.width = static_cast<unsigned>(width);
-        char modifier = 0;
-        if (q != end && (*q == 'E' || *q == 'O')) modifier = *q++;
         Writer slow = out_;
-        if (q == end) {
-            // A conversion cut short by the pattern's end is written as it stands.
-            asItStands(slow, conv,
-                       std::string_view(percent, static_cast<std::size_t>(end - percent)),
-                       conv.upper);
-            out_ = slow;
-            break;
-        }
-        const char letter = *q++;
-        if (!modifierFits(modifier, letter) || !convert(slow, conv, letter, day)) {
-            // (glibc takes '#' for %b and %h before it looks at the modifier.)
-            const bool upper = conv.upper || (conv.upperNames && (letter == 'b' || letter == 'h'));
-            asItStands(slow, conv, std::string_view(percent, static_cast<std::size_t>(q - percent)),
-                       upper);
-        }
+        p = conversion(slow, p, end, day);
         out_ = slow;
-        p = q;
     }
     return out_.finish();
 }
