@@ -23,6 +23,10 @@ constexpr Calendar kGregorian = Calendar::gregorian();
 constexpr CivilParse failure(ParseError error, std::size_t at) noexcept {
     return CivilParse{0, CivilDate{0, 0, 0}, error, at};
 }
+// A day found (its date and offset are the caller's to give).
+constexpr CivilParse dayFound(std::int64_t jdn) noexcept {
+    return CivilParse{static_cast<std::int32_t>(jdn), CivilDate{0, 0, 0}, ParseError::none, 0};
+}
 
 constexpr bool has(const Fields& f, std::uint32_t which) noexcept { return (f.has & which) != 0; }
 
@@ -43,7 +47,79 @@ constexpr bool in32(std::int64_t v) noexcept {
     return v >= detail::civil::kMinJdn && v <= detail::civil::kMaxJdn;
 }
 
+// A day by its year and its day of the year (the failure when none is, else its day number).
+CivilParse byDayOfYear(const Calendar& c, const Fields& f, std::int64_t year) noexcept {
+    const std::optional<JdnRange> r = c.yearDays(static_cast<std::int32_t>(year));
+    if (!r) return failure(ParseError::year_out_of_range, f.yearAt);
+    if (f.dayOfYear < 1 || std::int64_t{f.dayOfYear} > std::int64_t{r->last} - r->first + 1)
+        return failure(ParseError::day_not_in_month, f.offset);
+    return dayFound(std::int64_t{r->first} + f.dayOfYear - 1);
+}
+
+// A day by its ISO 8601 week date, of the proleptic Gregorian calendar in every calendar.
+CivilParse byIsoWeek(const Fields& f) noexcept {
+    std::int64_t iso = f.isoYear;
+    if (!has(f, Fields::kIsoYear))
+        iso = f.isoYearInCentury + (f.isoYearInCentury < 69 ? 2000 : 1900);
+    if (!in32(iso)) return failure(ParseError::year_out_of_range, 0);
+    const std::optional<std::int32_t> j = isoWeekJdn(IsoWeekDate{
+        static_cast<std::int32_t>(iso), static_cast<std::uint8_t>(std::min(f.isoWeek, 99u)),
+        static_cast<std::uint8_t>((f.weekday0 + 6) % 7 + 1)});
+    if (!j) return failure(ParseError::bad_number, 0);
+    return dayFound(*j);
+}
+
+// A day by its year, its week of %U or %W and its weekday.
+CivilParse byWeekOfYear(const Calendar& c, const Fields& f, std::int64_t year) noexcept {
+    const std::optional<JdnRange> r = c.yearDays(static_cast<std::int32_t>(year));
+    if (!r) return failure(ParseError::year_out_of_range, f.yearAt);
+    // Week 1 begins on the year's first Sunday (%U) or Monday (%W); week 0 is the days before.
+    const std::uint32_t start = has(f, Fields::kMondayWeek) ? 1 : 0;
+    const std::int64_t first =
+        std::int64_t{r->first} + (7 + start - detail::civil::weekday0(r->first)) % 7;
+    const std::int64_t j = first + 7 * (std::int64_t{f.week} - 1) + (f.weekday0 + 7 - start) % 7;
+    if (j < r->first || j > r->last) return failure(ParseError::day_not_in_month, f.offset);
+    return dayFound(j);
+}
+
+// Every field given must be the day's: the first, in the order of a date, that is not is the one
+// reported (a success when all are).
+CivilParse disagreement(const Calendar& cal, const Fields& f, std::optional<std::int64_t> year,
+                        std::int32_t j, const CivilDate& c) noexcept {
+    if (has(f, Fields::kWeekday) && detail::civil::weekday0(j) != f.weekday0)
+        return failure(ParseError::weekday_mismatch, f.weekdayAt);
+    if (year && *year != c.year && !(has(f, Fields::kOtherYear) && f.otherYear == c.year))
+        return failure(ParseError::fields_disagree, f.yearAt);
+    if (has(f, Fields::kMonth) && f.month != c.month)
+        return failure(ParseError::fields_disagree, f.monthAt);
+    if (has(f, Fields::kDay) && f.day != c.day)
+        return failure(ParseError::fields_disagree, f.dayAt);
+    if (has(f, Fields::kDayOfYear) && static_cast<int>(f.dayOfYear) != cal.dayOfYear(j))
+        return failure(ParseError::fields_disagree, f.dayOfYearAt);
+    if (has(f, Fields::kIsoYear) && f.isoYear != isoWeek(j).year)
+        return failure(ParseError::fields_disagree, f.isoYearAt);
+    if (has(f, Fields::kIsoWeek) && f.isoWeek != isoWeek(j).week)
+        return failure(ParseError::fields_disagree, f.isoWeekAt);
+    return dayFound(j);
+}
+
 }  // namespace
+
+std::int64_t Calendar::dualYearDay(const Fields& f, CivilDate date) const noexcept {
+    using namespace detail::civil;
+    // Both years of a split year: the day is the one whose two years they are, under either as
+    // the year reckoned.
+    for (const std::int64_t reckoned : {f.year, f.otherYear}) {
+        if (!in32(reckoned)) continue;
+        const std::optional<std::int32_t> j =
+            jdn(CivilDate{static_cast<std::int32_t>(reckoned), date.month, date.day});
+        if (!j) continue;
+        const Ymd label = this->label(*j);
+        const std::int64_t other = label.year == reckoned ? kNone : label.year;
+        if (other == (reckoned == f.year ? f.otherYear : f.year)) return *j;
+    }
+    return kNone;
+}
 
 CivilParse Calendar::resolve(const Fields& f) const noexcept {
     using namespace detail::civil;
@@ -63,20 +139,7 @@ CivilParse Calendar::resolve(const Fields& f) const noexcept {
         const CivilDate date{y, static_cast<std::uint8_t>(f.month),
                              static_cast<std::uint8_t>(f.day)};
         if (has(f, Fields::kOtherYear)) {
-            // Both years of a split year: the day is the one whose two years they are, under
-            // either as the year reckoned.
-            for (const std::int64_t reckoned : {f.year, f.otherYear}) {
-                if (!in32(reckoned)) continue;
-                const std::optional<std::int32_t> j =
-                    jdn(CivilDate{static_cast<std::int32_t>(reckoned), date.month, date.day});
-                if (!j) continue;
-                const Ymd label = this->label(*j);
-                const std::int64_t other = label.year == reckoned ? kNone : label.year;
-                if (other == (reckoned == f.year ? f.otherYear : f.year)) {
-                    found = *j;
-                    break;
-                }
-            }
+            found = dualYearDay(f, date);
             if (found == kNone) return failure(ParseError::dual_year_mismatch, f.yearAt);
         } else if (const std::optional<std::int32_t> j = jdn(date)) {
             found = *j;
@@ -85,33 +148,19 @@ CivilParse Calendar::resolve(const Fields& f) const noexcept {
             return failure(why, why == ParseError::year_out_of_range ? f.yearAt : f.dayAt);
         }
     } else if (year && has(f, Fields::kDayOfYear)) {
-        const std::optional<JdnRange> r = yearDays(static_cast<std::int32_t>(*year));
-        if (!r) return failure(ParseError::year_out_of_range, f.yearAt);
-        if (f.dayOfYear < 1 || std::int64_t{f.dayOfYear} > std::int64_t{r->last} - r->first + 1)
-            return failure(ParseError::day_not_in_month, f.offset);
-        found = std::int64_t{r->first} + f.dayOfYear - 1;
+        const CivilParse r = byDayOfYear(*this, f, *year);
+        if (!r) return r;
+        found = r.jdn;
     } else if ((has(f, Fields::kIsoYear) || has(f, Fields::kIsoYearInCentury)) &&
                has(f, Fields::kIsoWeek) && has(f, Fields::kWeekday)) {
-        std::int64_t iso = f.isoYear;
-        if (!has(f, Fields::kIsoYear))
-            iso = f.isoYearInCentury + (f.isoYearInCentury < 69 ? 2000 : 1900);
-        if (!in32(iso)) return failure(ParseError::year_out_of_range, 0);
-        const std::optional<std::int32_t> j = isoWeekJdn(IsoWeekDate{
-            static_cast<std::int32_t>(iso), static_cast<std::uint8_t>(std::min(f.isoWeek, 99u)),
-            static_cast<std::uint8_t>((f.weekday0 + 6) % 7 + 1)});
-        if (!j) return failure(ParseError::bad_number, 0);
-        found = *j;
+        const CivilParse r = byIsoWeek(f);
+        if (!r) return r;
+        found = r.jdn;
     } else if (year && has(f, Fields::kSundayWeek | Fields::kMondayWeek) &&
                has(f, Fields::kWeekday)) {
-        const std::optional<JdnRange> r = yearDays(static_cast<std::int32_t>(*year));
-        if (!r) return failure(ParseError::year_out_of_range, f.yearAt);
-        // Week 1 begins on the year's first Sunday (%U) or Monday (%W); week 0 is the days before.
-        const bool monday = has(f, Fields::kMondayWeek);
-        const std::uint32_t start = monday ? 1 : 0;
-        const std::int64_t first = std::int64_t{r->first} + (7 + start - weekday0(r->first)) % 7;
-        found = first + 7 * (std::int64_t{f.week} - 1) + (f.weekday0 + 7 - start) % 7;
-        if (found < r->first || found > r->last)
-            return failure(ParseError::day_not_in_month, f.offset);
+        const CivilParse r = byWeekOfYear(*this, f, *year);
+        if (!r) return r;
+        found = r.jdn;
     } else {
         return failure(ParseError::no_single_day, f.offset);
     }
@@ -124,21 +173,7 @@ CivilParse Calendar::resolve(const Fields& f) const noexcept {
         byDate ? CivilDate{static_cast<std::int32_t>(*year), static_cast<std::uint8_t>(f.month),
                            static_cast<std::uint8_t>(f.day)}
                : civil(j);
-    if (has(f, Fields::kWeekday) && weekday0(j) != f.weekday0)
-        return failure(ParseError::weekday_mismatch, f.weekdayAt);
-    // The first field, in the order of a date, that is not the day's is the one reported.
-    if (year && *year != c.year && !(has(f, Fields::kOtherYear) && f.otherYear == c.year))
-        return failure(ParseError::fields_disagree, f.yearAt);
-    if (has(f, Fields::kMonth) && f.month != c.month)
-        return failure(ParseError::fields_disagree, f.monthAt);
-    if (has(f, Fields::kDay) && f.day != c.day)
-        return failure(ParseError::fields_disagree, f.dayAt);
-    if (has(f, Fields::kDayOfYear) && static_cast<int>(f.dayOfYear) != dayOfYear(j))
-        return failure(ParseError::fields_disagree, f.dayOfYearAt);
-    if (has(f, Fields::kIsoYear) && f.isoYear != isoWeek(j).year)
-        return failure(ParseError::fields_disagree, f.isoYearAt);
-    if (has(f, Fields::kIsoWeek) && f.isoWeek != isoWeek(j).week)
-        return failure(ParseError::fields_disagree, f.isoWeekAt);
+    if (const CivilParse odd = disagreement(*this, f, year, j, c); !odd) return odd;
     return CivilParse{j, c, ParseError::none, f.offset};
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include <datelib/calendars.h>
@@ -229,51 +230,106 @@ bool modifierFits(char modifier, char letter) noexcept {
     return fits.find(letter) != std::string_view::npos;
 }
 
-// Writes one conversion; false when the letter is none the writer knows.
-bool convert(Writer& w, const Conversion& conv, char letter, const DayLabels& day) noexcept {
+// A number a letter writes: its value, the digits it is padded to, and whether with spaces.
+struct Number {
+    std::int64_t value;
+    unsigned digits;
+    bool spaces = false;
+};
+
+// The number of a number letter, none for any other letter.
+std::optional<Number> numberOf(char letter, const DayLabels& day) noexcept {
     const auto wd0 = [&day] { return civil::weekday0(day.jdn); };  // 0 = Sunday
-    const bool upperName = conv.upper || conv.upperNames;
-    // The composite letters and the library's own are written whole first, then padded.
-    char own[kMostOwnText];
-    char* e = own;
     switch (letter) {
         case 'Y':
-            return padded(w, conv, day.year, 1, false), true;
+            return Number{day.year, 1};
         case 'C':
-            return padded(w, conv, floorDiv(day.year, 100), 1, false), true;
+            return Number{floorDiv(day.year, 100), 1};
         case 'y':
-            return padded(w, conv, floorMod(day.year, 100), 2, false), true;
+            return Number{floorMod(day.year, 100), 2};
         // ISO 8601's week-numbering year and week: those of the proleptic Gregorian calendar
         // in every calendar, as ISO defines them on it.
         case 'G':
-            return padded(w, conv, isoWeek(day.jdn).year, 1, false), true;
+            return Number{isoWeek(day.jdn).year, 1};
         case 'g':
-            return padded(w, conv, floorMod(isoWeek(day.jdn).year, 100), 2, false), true;
+            return Number{floorMod(isoWeek(day.jdn).year, 100), 2};
         case 'V':
-            return padded(w, conv, isoWeek(day.jdn).week, 2, false), true;
+            return Number{isoWeek(day.jdn).week, 2};
         case 'm':
-            return padded(w, conv, day.month, 2, false), true;
+            return Number{day.month, 2};
         case 'd':
-            return padded(w, conv, day.day, 2, false), true;
+            return Number{day.day, 2};
         case 'e':
-            return padded(w, conv, day.day, 2, true), true;
+            return Number{day.day, 2, true};
         case 'j':
-            return padded(w, conv, day.dayOfYear(day.context, day.jdn), 3, false), true;
+            return Number{day.dayOfYear(day.context, day.jdn), 3};
         case 'U':
         case 'W': {
             // Weeks from the year's first Sunday (U) or Monday (W); the days before it are week 0.
             const std::int64_t yday = day.dayOfYear(day.context, day.jdn) - 1;
             const std::int64_t back = letter == 'U' ? wd0() : (wd0() + 6) % 7;
-            return padded(w, conv, (yday + 7 - back) / 7, 2, false), true;
+            return Number{(yday + 7 - back) / 7, 2};
         }
         case 'u':
-            return padded(w, conv, (wd0() + 6) % 7 + 1, 1, false), true;
+            return Number{(wd0() + 6) % 7 + 1, 1};
         case 'w':
-            return padded(w, conv, wd0(), 1, false), true;
+            return Number{wd0(), 1};
         case 'J':
-            return padded(w, conv, day.jdn, 1, false), true;
+            return Number{day.jdn, 1};
         case 'o':
-            return padded(w, conv, day.year > 0 ? day.year : 1 - day.year, 1, false), true;
+            return Number{day.year > 0 ? day.year : 1 - day.year, 1};
+        default:
+            return std::nullopt;
+    }
+}
+
+// The text of a letter written whole before it is padded, the composite ones and the library's
+// own, from `e` on: where it ends, nullptr for any other letter.
+char* ownText(char* e, char letter, const DayLabels& day) noexcept {
+    switch (letter) {
+        case 'F':
+            e = number(e, day.year);
+            *e++ = '-';
+            e = two(e, day.month);
+            *e++ = '-';
+            return two(e, day.day);
+        case 'D':
+        case 'x':  // the date of the C locale
+            e = two(e, day.month);
+            *e++ = '/';
+            e = two(e, day.day);
+            *e++ = '/';
+            return two(e, static_cast<std::uint32_t>(floorMod(day.year, 100)));
+        case 'L':
+            return yearWithEra(e, day.year, day.era);
+        case 'N': {
+            const std::string_view word = cut(day.year > 0 ? day.era.after : day.era.before);
+            return copyShort(e, word.data(), word.size());
+        }
+        case 'Q':
+            return dualYear(e, day);
+        case 'n':
+            *e = '\n';
+            return e + 1;
+        case 't':
+            *e = '\t';
+            return e + 1;
+        case '%':
+            *e = '%';
+            return e + 1;
+        default:
+            return nullptr;
+    }
+}
+
+// Writes one conversion; false when the letter is none the writer knows.
+bool convert(Writer& w, const Conversion& conv, char letter, const DayLabels& day) noexcept {
+    if (const std::optional<Number> n = numberOf(letter, day)) {
+        padded(w, conv, n->value, n->digits, n->spaces);
+        return true;
+    }
+    const bool upperName = conv.upper || conv.upperNames;
+    switch (letter) {
         case 'B':
             return text(w, conv, cut(day.monthName), upperName), true;
         case 'b':
@@ -281,45 +337,15 @@ bool convert(Writer& w, const Conversion& conv, char letter, const DayLabels& da
             return text(w, conv, cut(day.monthAbbr), upperName), true;
         case 'A':
         case 'a':
-            return text(w, conv, weekdayName(day, wd0(), letter == 'a'), upperName), true;
-        case 'F':
-            e = number(e, day.year);
-            *e++ = '-';
-            e = two(e, day.month);
-            *e++ = '-';
-            e = two(e, day.day);
-            break;
-        case 'D':
-        case 'x':  // the date of the C locale
-            e = two(e, day.month);
-            *e++ = '/';
-            e = two(e, day.day);
-            *e++ = '/';
-            e = two(e, static_cast<std::uint32_t>(floorMod(day.year, 100)));
-            break;
-        case 'L':
-            e = yearWithEra(e, day.year, day.era);
-            break;
-        case 'N': {
-            const std::string_view word = cut(day.year > 0 ? day.era.after : day.era.before);
-            e = copyShort(e, word.data(), word.size());
-            break;
-        }
-        case 'Q':
-            e = dualYear(e, day);
-            break;
-        case 'n':
-            *e++ = '\n';
-            break;
-        case 't':
-            *e++ = '\t';
-            break;
-        case '%':
-            *e++ = '%';
-            break;
+            return text(w, conv, weekdayName(day, civil::weekday0(day.jdn), letter == 'a'),
+                        upperName),
+                   true;
         default:
-            return false;
+            break;
     }
+    char own[kMostOwnText];
+    const char* e = ownText(own, letter, day);
+    if (e == nullptr) return false;
     text(w, conv, std::string_view(own, static_cast<std::size_t>(e - own)), conv.upper);
     return true;
 }

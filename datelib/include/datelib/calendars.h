@@ -518,6 +518,9 @@ class DATELIB_API Calendar {
     // The day of fields a pattern read, and the reason there is none. Its argument is internal,
     // so the shared library keeps it out of its interface.
     DATELIB_DETAIL_HIDDEN CivilParse resolve(const detail::PatternFields& fields) const noexcept;
+    // The day of a date whose fields give both years of a split year, kNone for none.
+    DATELIB_DETAIL_HIDDEN std::int64_t dualYearDay(const detail::PatternFields& fields,
+                                                   CivilDate date) const noexcept;
     // parse(text, pattern) by the full reader, out of line: the road of every text that the
     // common letters do not read straight, refusals among them.
     DATELIB_DETAIL_NOINLINE CivilParse parseInFull(std::string_view text,
