@@ -103,6 +103,67 @@ CivilParse disagreement(const Calendar& cal, const Fields& f, std::optional<std:
     return dayFound(j);
 }
 
+// The forms Date reads, as patterns. ISO's ordinal dates are of the proleptic Gregorian
+// calendar whatever the calendar is.
+struct Form {
+    std::string_view pattern;
+    bool gregorian;
+};
+constexpr Form kIso[] = {{"%Y-%m-%d", false}, {"%G-W%V-%u", false}, {"%Y-%j", true}};
+constexpr Form kNumeric[] = {{"%-m/%-d/%Q", false}, {"%-m-%-d-%Q", false}, {"%-d %B %Q", false}};
+constexpr Form kWords[] = {{"%A, %B %-d, %Q", false}, {"%B %-d, %Q", false}};
+
+// The forms tried in turn on a text without its surrounding white space: the first that gives
+// a day decides; else the first whose shape the text has says why it is none, else the one
+// that read furthest.
+template <typename Resolve>
+class FormTrial {
+  public:
+    // `body` is `text` from `begin` on, without the white space around it.
+    FormTrial(std::string_view text, std::size_t begin, std::string_view body,
+              Resolve resolve) noexcept
+        : text_(text), begin_(begin), body_(body), resolve_(resolve) {}
+
+    // The day of the first of the forms that gives one.
+    std::optional<CivilParse> attempt(std::span<const Form> forms) noexcept {
+        for (const Form& form : forms) {
+            if (form.gregorian && !ordinal_) continue;
+            const Fields f = detail::readPattern(body_, form.pattern, detail::kEnglishNames);
+            if (f.error != ParseError::none) {
+                if (!any_ || f.offset + begin_ > best_.offset)
+                    best_ = failure(f.error, f.offset + begin_);
+                any_ = true;
+                continue;
+            }
+            CivilParse r = resolve_(form.gregorian, f);
+            if (r) {
+                r.offset = text_.size();
+                return r;
+            }
+            r.offset += begin_;
+            if (!shaped_) shaped_ = r;
+        }
+        return std::nullopt;
+    }
+    // Why none of the forms tried gives a day.
+    CivilParse refusal() const noexcept { return shaped_ ? *shaped_ : best_; }
+
+  private:
+    std::string_view text_;
+    std::size_t begin_;
+    std::string_view body_;
+    Resolve resolve_;
+    // ISO writes the day of an ordinal date in three digits; "1985-04" and "1985-12" are its
+    // months at reduced precision (April, December 1985), no day of January.
+    bool ordinal_ = body_.size() > 4 && body_[body_.size() - 4] == '-' &&
+                    std::all_of(body_.end() - 3, body_.end(), [](char c) {
+                        return detail::scan::isDigit(static_cast<unsigned char>(c));
+                    });
+    CivilParse best_ = failure(ParseError::unknown_form, begin_);
+    std::optional<CivilParse> shaped_;  // the first form whose shape the text had, refused
+    bool any_ = false;
+};
+
 }  // namespace
 
 std::int64_t Calendar::dualYearDay(const Fields& f, CivilDate date) const noexcept {
@@ -230,22 +291,6 @@ CivilParse Calendar::parse(std::string_view text) const noexcept {
     while (end > begin && space(text[end - 1])) --end;
     if (begin == end) return failure(ParseError::empty, text.size());
     const std::string_view body = text.substr(begin, end - begin);
-    // The forms, tried in turn: the first that gives a day decides; else the first whose shape
-    // the text has says why it is none, else the one that read furthest. ISO's ordinal dates are
-    // of the proleptic Gregorian calendar whatever this one is.
-    struct Form {
-        std::string_view pattern;
-        bool gregorian;
-    };
-    static constexpr Form kIso[] = {{"%Y-%m-%d", false}, {"%G-W%V-%u", false}, {"%Y-%j", true}};
-    // ISO writes the day of an ordinal date in three digits; "1985-04" and "1985-12" are its
-    // months at reduced precision (April, December 1985), no day of January.
-    const bool ordinal =
-        body.size() > 4 && body[body.size() - 4] == '-' &&
-        std::all_of(body.end() - 3, body.end(), [](char c) { return c >= '0' && c <= '9'; });
-    static constexpr Form kNumeric[] = {
-        {"%-m/%-d/%Q", false}, {"%-m-%-d-%Q", false}, {"%-d %B %Q", false}};
-    static constexpr Form kWords[] = {{"%A, %B %-d, %Q", false}, {"%B %-d, %Q", false}};
     std::size_t digits = body[0] == '-' || body[0] == '+';
     const bool sign = digits != 0;
     while (digits < body.size() && detail::scan::isDigit(static_cast<unsigned char>(body[digits])))
@@ -253,42 +298,19 @@ CivilParse Calendar::parse(std::string_view text) const noexcept {
     // Three digits or a sign are no month: ISO first then. Else the numeric forms come first,
     // and ISO's (a year of one or two digits, or a week date) after them.
     const bool isoFirst = sign || digits >= 3;
-    const bool word = detail::scan::isLetter(static_cast<unsigned char>(body[0]));
-    CivilParse best = failure(ParseError::unknown_form, begin);
-    std::optional<CivilParse> shaped;  // the first form whose shape the text had, refused
-    bool any = false;
-    const auto attempt = [&](std::span<const Form> forms) -> std::optional<CivilParse> {
-        for (const Form& form : forms) {
-            if (form.gregorian && !ordinal) continue;
-            const detail::PatternFields f =
-                detail::readPattern(body, form.pattern, detail::kEnglishNames);
-            if (f.error == ParseError::none) {
-                CivilParse r = (form.gregorian ? kGregorian : *this).resolve(f);
-                if (r) {
-                    if (form.gregorian) r.date = civil(r.jdn);
-                    r.offset = text.size();
-                    return r;
-                }
-                r.offset += begin;
-                if (!shaped) shaped = r;
-                continue;
-            }
-            if (!any || f.offset + begin > best.offset) best = failure(f.error, f.offset + begin);
-            any = true;
-        }
-        return std::nullopt;
-    };
-    if (word) {
-        if (const std::optional<CivilParse> r = attempt(kWords)) return *r;
+    FormTrial trial(text, begin, body, [this](bool gregorian, const Fields& f) {
+        CivilParse r = (gregorian ? kGregorian : *this).resolve(f);
+        if (r && gregorian) r.date = civil(r.jdn);
+        return r;
+    });
+    std::optional<CivilParse> r;
+    if (detail::scan::isLetter(static_cast<unsigned char>(body[0]))) {
+        r = trial.attempt(kWords);
     } else {
-        if (isoFirst)
-            if (const std::optional<CivilParse> r = attempt(kIso)) return *r;
-        if (const std::optional<CivilParse> r = attempt(kNumeric)) return *r;
-        if (!isoFirst)
-            if (const std::optional<CivilParse> r = attempt(kIso)) return *r;
+        r = trial.attempt(isoFirst ? std::span<const Form>(kIso) : kNumeric);
+        if (!r) r = trial.attempt(isoFirst ? std::span<const Form>(kNumeric) : kIso);
     }
-    if (shaped) return *shaped;
-    return best;
+    return r ? *r : trial.refusal();
 }
 
 }  // namespace datelib
