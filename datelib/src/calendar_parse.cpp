@@ -56,30 +56,11 @@ CivilParse byDayOfYear(const Calendar& c, const Fields& f, std::int64_t year) no
     return dayFound(std::int64_t{r->first} + f.dayOfYear - 1);
 }
 
-// A day by its ISO 8601 week date, of the proleptic Gregorian calendar in every calendar.
-CivilParse byIsoWeek(const Fields& f) noexcept {
-    std::int64_t iso = f.isoYear;
-    if (!has(f, Fields::kIsoYear))
-        iso = f.isoYearInCentury + (f.isoYearInCentury < 69 ? 2000 : 1900);
-    if (!in32(iso)) return failure(ParseError::year_out_of_range, 0);
-    const std::optional<std::int32_t> j = isoWeekJdn(IsoWeekDate{
-        static_cast<std::int32_t>(iso), static_cast<std::uint8_t>(std::min(f.isoWeek, 99u)),
-        static_cast<std::uint8_t>((f.weekday0 + 6) % 7 + 1)});
-    if (!j) return failure(ParseError::bad_number, 0);
-    return dayFound(*j);
-}
-
 // A day by its year, its week of %U or %W and its weekday.
 CivilParse byWeekOfYear(const Calendar& c, const Fields& f, std::int64_t year) noexcept {
     const std::optional<JdnRange> r = c.yearDays(static_cast<std::int32_t>(year));
     if (!r) return failure(ParseError::year_out_of_range, f.yearAt);
-    // Week 1 begins on the year's first Sunday (%U) or Monday (%W); week 0 is the days before.
-    const std::uint32_t start = has(f, Fields::kMondayWeek) ? 1 : 0;
-    const std::int64_t first =
-        std::int64_t{r->first} + (7 + start - detail::civil::weekday0(r->first)) % 7;
-    const std::int64_t j = first + 7 * (std::int64_t{f.week} - 1) + (f.weekday0 + 7 - start) % 7;
-    if (j < r->first || j > r->last) return failure(ParseError::day_not_in_month, f.offset);
-    return dayFound(j);
+    return detail::weekOfYearDay(f, r->first, std::int64_t{r->last} - r->first + 1);
 }
 
 // Every field given must be the day's: the first, in the order of a date, that is not is the one
@@ -214,7 +195,7 @@ CivilParse Calendar::resolve(const Fields& f) const noexcept {
         found = r.jdn;
     } else if ((has(f, Fields::kIsoYear) || has(f, Fields::kIsoYearInCentury)) &&
                has(f, Fields::kIsoWeek) && has(f, Fields::kWeekday)) {
-        const CivilParse r = byIsoWeek(f);
+        const CivilParse r = detail::isoWeekDay(f);
         if (!r) return r;
         found = r.jdn;
     } else if (year && has(f, Fields::kSundayWeek | Fields::kMondayWeek) &&

@@ -4,6 +4,7 @@
 // words, its name table and its bounded cursor.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -437,6 +438,38 @@ PatternFields readPattern(std::string_view text, std::string_view pattern,
     }
     f.offset = text.size();
     return f;
+}
+
+namespace {
+constexpr CivilParse noDay(ParseError error, std::size_t at) noexcept {
+    return CivilParse{0, CivilDate{0, 0, 0}, error, at};
+}
+constexpr CivilParse day(std::int64_t jdn) noexcept {
+    return CivilParse{static_cast<std::int32_t>(jdn), CivilDate{0, 0, 0}, ParseError::none, 0};
+}
+}  // namespace
+
+CivilParse isoWeekDay(const PatternFields& f) noexcept {
+    std::int64_t iso = f.isoYear;
+    if ((f.has & PatternFields::kIsoYear) == 0)
+        iso = f.isoYearInCentury + (f.isoYearInCentury < 69 ? 2000 : 1900);
+    if (iso < civil::kMinJdn || iso > civil::kMaxJdn)
+        return noDay(ParseError::year_out_of_range, 0);
+    const std::optional<std::int32_t> j = isoWeekJdn(IsoWeekDate{
+        static_cast<std::int32_t>(iso), static_cast<std::uint8_t>(std::min(f.isoWeek, 99u)),
+        static_cast<std::uint8_t>((f.weekday0 + 6) % 7 + 1)});
+    if (!j) return noDay(ParseError::bad_number, 0);
+    return day(*j);
+}
+
+CivilParse weekOfYearDay(const PatternFields& f, std::int64_t first, std::int64_t length) noexcept {
+    // Week 1 begins on the year's first Sunday (%U) or Monday (%W); week 0 is the days before.
+    const std::uint32_t start = (f.has & PatternFields::kMondayWeek) != 0 ? 1 : 0;
+    const std::int64_t week1 =
+        first + (7 + start - civil::weekday0(static_cast<std::int32_t>(first))) % 7;
+    const std::int64_t j = week1 + 7 * (std::int64_t{f.week} - 1) + (f.weekday0 + 7 - start) % 7;
+    if (j < first || j >= first + length) return noDay(ParseError::day_not_in_month, f.offset);
+    return day(j);
 }
 
 }  // namespace datelib::detail
