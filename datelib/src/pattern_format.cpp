@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <datelib/calendars.h>
 
@@ -387,13 +388,11 @@ enum Plain : std::uint8_t {
 struct PlainLetters {
     Plain of[128] = {};
     constexpr PlainLetters() noexcept {
-        of['m'] = kMonth;
-        of['d'] = kDay;
-        of['Y'] = kYear;
-        of['B'] = kMonthName;
-        of['b'] = of['h'] = kMonthAbbr;
-        of['A'] = kDayName;
-        of['a'] = kDayAbbr;
+        for (const auto& [letter, kind] :
+             {std::pair{'m', kMonth}, std::pair{'d', kDay}, std::pair{'Y', kYear},
+              std::pair{'B', kMonthName}, std::pair{'b', kMonthAbbr}, std::pair{'h', kMonthAbbr},
+              std::pair{'A', kDayName}, std::pair{'a', kDayAbbr}})
+            of[static_cast<unsigned char>(letter)] = kind;
     }
 };
 inline constexpr PlainLetters kPlain;
