@@ -364,7 +364,8 @@ inline bool paddedName(const char* name) noexcept {
 // A name written straight: as one 16-byte copy where the name allows it, the cursor then moved
 // on by its length (names come in every length, and a copy chosen by length would jump at
 // random), else byte by byte.
-inline void writeName(Writer& out, std::string_view name) noexcept {
+template <typename Out>
+inline void writeName(Out& out, std::string_view name) noexcept {
     if (paddedName(name.data())) {
         char* w = out.reserve(sizeof(Name));
         std::memcpy(w, name.data(), sizeof(Name));
@@ -401,7 +402,8 @@ inline constexpr PlainLetters kPlain;
 // for '-' on the day and month, written straight: the pattern characters it took after the '%',
 // 0 for any other conversion. (Told apart by a table and a few tests rather than a switch,
 // which the compiler makes a jump through a table that costs more than the conversion.)
-DATELIB_DETAIL_INLINE inline std::size_t plain(Writer& out, const char* q, const char* end,
+template <typename Out>
+DATELIB_DETAIL_INLINE inline std::size_t plain(Out& out, const char* q, const char* end,
                                                const DayLabels& day) noexcept {
     if (q == end) return 0;
     const bool unpadded = *q == '-';
@@ -479,14 +481,28 @@ DATELIB_DETAIL_NOINLINE const char* conversion(Writer& out, const char* percent,
     return q;
 }
 
-}  // namespace
+// A cursor with room enough for whatever is written through it, for plain().
+struct Unchecked {
+    char* w;
+    char* reserve(std::size_t) const noexcept { return w; }
+    void commit(char* end) noexcept { w = end; }
+};
 
-std::size_t writePattern(char* out, std::size_t size, const DayLabels& day,
-                         std::string_view pattern) noexcept {
+// Patterns of up to this many bytes are written first into a buffer of this many, which holds
+// anything their common letters write: a byte for a literal byte, at most kMaxLabelName for a
+// conversion of two pattern bytes or more, 16 for a name copied whole.
+constexpr std::size_t kShortPattern = 32;
+constexpr std::size_t kShortText = kShortPattern / 2 * kMaxLabelName + 16;
+static_assert(sizeof(Name) <= kMaxLabelName);
+
+// The general road: `done` bytes already written (the text of the pattern before p), then the
+// rest of the pattern, into the caller's buffer as snprintf does.
+DATELIB_DETAIL_NOINLINE std::size_t writeFrom(char* out, std::size_t size, const DayLabels& day,
+                                              const char* done, std::size_t doneSize, const char* p,
+                                              const char* end) noexcept {
     char scratch[kScratch];
     Writer out_(out, size, scratch);
-    const char* p = pattern.data();
-    const char* const end = p + pattern.size();
+    out_.put(done, doneSize);
     while (p != end) {
         // Patterns are short and their literal runs shorter: a byte at a time beats a call.
         if (*p != '%') {
@@ -505,6 +521,41 @@ std::size_t writePattern(char* out, std::size_t size, const DayLabels& day,
         out_ = slow;
     }
     return out_.finish();
+}
+
+}  // namespace
+
+std::size_t writePattern(char* out, std::size_t size, const DayLabels& day,
+                         std::string_view pattern) noexcept {
+    const char* p = pattern.data();
+    const char* const end = p + pattern.size();
+    if (pattern.size() > kShortPattern) return writeFrom(out, size, day, nullptr, 0, p, end);
+    // A short pattern's common letters are written with no check of room, into a buffer that
+    // holds all they can write; the text is then copied out at once. The first other
+    // conversion hands what is written, and the rest, to the general road.
+    char text[kShortText];
+    Unchecked w{text};
+    while (p != end) {
+        if (*p != '%') {
+            *w.w++ = *p++;
+            continue;
+        }
+        const std::size_t taken = plain(w, p + 1, end, day);
+        if (taken == 0)
+            return writeFrom(out, size, day, text, static_cast<std::size_t>(w.w - text), p, end);
+        p += 1 + taken;
+    }
+    const auto n = static_cast<std::size_t>(w.w - text);
+    if (size == 0) return n;
+    const std::size_t kept = n < size ? n : size - 1;
+    if (kept > 16 && kept <= 32) {
+        std::memcpy(out, text, 16);
+        std::memcpy(out + kept - 16, text + kept - 16, 16);
+    } else {
+        copyShort(out, text, kept);
+    }
+    out[kept] = '\0';
+    return n;
 }
 
 std::string writePattern(const DayLabels& day, std::string_view pattern) {
