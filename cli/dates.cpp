@@ -40,7 +40,8 @@ std::optional<CivilDate> signedYearFields(std::string_view s) {
         const std::size_t b = s.find(sep, a + 1);
         if (b == std::string_view::npos || b + 1 >= s.size()) continue;
         if (s[b + 1] != '+' && s[b + 1] != '-') continue;
-        const auto m = number<int>(s.substr(0, a), 2), d = number<int>(s.substr(a + 1, b - a - 1), 2);
+        const auto m = number<int>(s.substr(0, a), 2),
+                   d = number<int>(s.substr(a + 1, b - a - 1), 2);
         auto year = number<std::int32_t>(s.substr(b + 1), 9);
         if (!m || !d || !year || s[0] == '+' || s[0] == '-' || s[a + 1] == '+' || s[a + 1] == '-')
             return std::nullopt;
@@ -62,7 +63,19 @@ std::string_view withoutSpaceAfter(std::string_view s) {
 
 // A letter, a digit or a byte of a UTF-8 sequence: what a word is made of.
 bool isWordByte(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || static_cast<unsigned char>(c) >= 0x80;
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+// True when `s` starts with an ISO 8601 calendar date, "1991-07-13" or "-0043-03-15": ISO 8601
+// counts in the proleptic Gregorian calendar, as the tool writes its iso form.
+bool startsIsoDate(std::string_view s) {
+    std::size_t i = !s.empty() && (s[0] == '+' || s[0] == '-') ? 1 : 0;
+    const std::size_t first = i;
+    while (i < s.size() && isDigit(s[i])) ++i;
+    if (i - first < 4 || s.size() - i < 6) return false;
+    return s[i] == '-' && isDigit(s[i + 1]) && isDigit(s[i + 2]) && s[i + 3] == '-' &&
+           isDigit(s[i + 4]) && isDigit(s[i + 5]) && (s.size() == i + 6 || !isDigit(s[i + 6]));
 }
 
 // What joins the parts of a date or a number: "1991-07-13", "13/7", "13.7", "10:00".
@@ -132,8 +145,7 @@ bool refuse(std::string& error, std::string_view why) {
 // The day number, or false when the day lies outside the library's range.
 bool inRange(std::int64_t jdn, std::int32_t& out, std::string& error) {
     if (jdn < kFirstDateJdn || jdn > kLastDateJdn)
-        return refuse(error, std::string(kOutsideRange) +
-                                 " (jdn:" + std::to_string(kFirstDateJdn) +
+        return refuse(error, std::string(kOutsideRange) + " (jdn:" + std::to_string(kFirstDateJdn) +
                                  " to jdn:" + std::to_string(kLastDateJdn) + ")");
     out = static_cast<std::int32_t>(jdn);
     return true;
@@ -275,9 +287,8 @@ bool DateReader::read(std::string_view text, std::int32_t& jdn, std::string& err
         if (!readInSystem(*system, s, day, error)) return false;
         return inRange(day, jdn, error);
     }
-    static const Calendar kLabels = labelCalendar();
-    const Calendar& calendar = in ? *in : kLabels;
     std::size_t length = 0;
+    const Calendar& calendar = calendarFor(s);
     const CivilParse r = parseStart(calendar, s, length, true);
     if (r) return inRange(r.jdn, jdn, error);
     if (patterns.empty()) {
@@ -290,9 +301,14 @@ bool DateReader::read(std::string_view text, std::int32_t& jdn, std::string& err
     return refuseText(r, error);
 }
 
-std::optional<DateReader::Found> DateReader::find(std::string_view line, std::size_t from) const {
+const Calendar& DateReader::calendarFor(std::string_view text) const {
     static const Calendar kLabels = labelCalendar();
-    const Calendar& calendar = in ? *in : kLabels;
+    static const Calendar kGregorian = Calendar::gregorian();
+    if (in) return *in;
+    return patterns.empty() && startsIsoDate(text) ? kGregorian : kLabels;
+}
+
+std::optional<DateReader::Found> DateReader::find(std::string_view line, std::size_t from) const {
     for (std::size_t p = from; p < line.size(); ++p) {
         const char c = line[p];
         // A date starts a word (with a digit, a letter or the sign of an ISO year), and not one
@@ -302,7 +318,8 @@ std::optional<DateReader::Found> DateReader::find(std::string_view line, std::si
                       (p > 1 && isWordByte(line[p - 2]) && isJoiner(line[p - 1]))))
             continue;
         std::size_t length = 0;
-        const CivilParse r = parseStart(calendar, line.substr(p), length, false);
+        const std::string_view rest = line.substr(p);
+        const CivilParse r = parseStart(calendarFor(rest), rest, length, false);
         if (!r || r.jdn < kFirstDateJdn || r.jdn > kLastDateJdn) continue;
         const std::size_t end = p + length;
         // ... and ends one: neither "1991-07-130" nor (without ignoreTime) "1991-07-13T10:00"

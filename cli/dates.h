@@ -70,6 +70,9 @@ struct DateReader {
     std::optional<Found> find(std::string_view line, std::size_t from) const;
 
   private:
+    // The calendar `text` is read in: --in's; else the proleptic Gregorian calendar for an ISO
+    // 8601 date read by the forms, and the tool's labels for the rest.
+    const Calendar& calendarFor(std::string_view text) const;
     // The date at the start of `text` and its `length` in bytes, by the first of the patterns (or
     // of the forms) that reads one, with its time of day under ignoreTime; with `whole`, only a
     // date that is the whole text. Else the reason of the pattern that read furthest.
