@@ -154,11 +154,8 @@ bool inRange(std::int64_t jdn, std::int32_t& out, std::string& error) {
 // Sets `error` to the reason a text did not read, and where: "the month has no such day, at
 // byte 2"; false, for the reader to return.
 bool refuseText(const CivilParse& r, std::string& error) {
-    // Nothing read at all: a word that is neither a month nor a weekday, or no digits, says only
-    // that the text is no date.
-    const bool nothingRead = r.offset == 0 && (r.error == ParseError::bad_number ||
-                                               r.error == ParseError::bad_month_name ||
-                                               r.error == ParseError::bad_weekday_name);
+    // Nothing read at all, not even a name ("\x1b]0;"): the text is no date in any form.
+    const bool nothingRead = r.offset == 0 && r.error == ParseError::bad_number;
     error = describe(nothingRead ? ParseError::unknown_form : r.error);
     error += ", at byte ";
     error += std::to_string(r.offset);
