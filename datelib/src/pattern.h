@@ -19,6 +19,9 @@ namespace datelib::detail {
 struct EraWords {
     std::string_view after;
     std::string_view before;
+    // Whether the reader takes the words Date::parse reads for the common era (C.E., AD, B.C.
+    // ...) beside these: not for a calendar of another era, whose years they would misname.
+    bool commonEraWords = true;
 };
 inline constexpr EraWords kCommonEra{"C.E.", "B.C.E."};
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "names.h"
 #include "pattern.h"
@@ -40,17 +41,24 @@ constexpr std::string_view kAfterWords[] = {"C.E.", "CE", "A.D.", "AD"};
 // The era word at `at` (a run of letters and dots, read whole), and its length.
 Era eraAt(std::string_view text, std::size_t at, const EraWords& own,
           std::size_t& length) noexcept {
+    const auto wordChar = [](char c) { return c == '.' || (lower(c) >= 'a' && lower(c) <= 'z'); };
+    // The calendar's own words as they are written: they may hold a space or letters beyond
+    // ASCII ("before A.M.", "Shōwa"); the longer word before first.
+    for (const auto& [w, era] :
+         {std::pair{own.before, Era::before}, std::pair{own.after, Era::after}})
+        if (startsWith(text, at, w) &&
+            (at + w.size() == text.size() || !wordChar(text[at + w.size()]))) {
+            length = w.size();
+            return era;
+        }
     std::size_t end = at;
-    while (end < text.size() &&
-           (text[end] == '.' || (lower(text[end]) >= 'a' && lower(text[end]) <= 'z')))
-        ++end;
+    while (end < text.size() && wordChar(text[end])) ++end;
     const std::string_view word = text.substr(at, end - at);
     length = word.size();
+    if (!own.commonEraWords) return Era::none;
     const auto same = [word](std::string_view w) {
         return !w.empty() && w.size() == word.size() && startsWith(word, 0, w);
     };
-    if (same(own.before)) return Era::before;
-    if (same(own.after)) return Era::after;
     for (const std::string_view w : kBeforeWords)
         if (same(w)) return Era::before;
     for (const std::string_view w : kAfterWords)
