@@ -112,8 +112,9 @@ struct PatternFields {
     std::uint32_t isoWeek = 0;
     std::uint32_t week = 0;  // of %U or %W
     std::int64_t jdn = 0;
-    // Where the fields that a calendar may refuse began, for its report.
+    // Where the fields that a calendar may refuse, or find at odds with the day, began.
     std::size_t yearAt = 0, monthAt = 0, dayAt = 0, weekdayAt = 0;
+    std::size_t dayOfYearAt = 0, isoYearAt = 0, isoWeekAt = 0;
     ParseError error = ParseError::none;
     std::size_t offset = 0;  // where reading failed, else the text's size
 };
