@@ -205,8 +205,10 @@ Reading refused(std::string why, std::size_t offset = std::string::npos) {
 
 Reading inRange(std::int64_t jdn) {
     if (jdn < kFirstJdn || jdn > kLastJdn)
-        return refused(std::string(kOutsideDateRange) + " (jdn:" + std::to_string(kFirstJdn) +
-                       " to jdn:" + std::to_string(kLastJdn) + ")");
+        // jdn:1 is January 2, 4713 B.C.E. in the proleptic Julian labels the page and the tool
+        // show (Date calls it January 1 by its own leap rule).
+        return refused("outside January 2, 4713 B.C.E. to December 31, 32767 (jdn:" +
+                       std::to_string(kFirstJdn) + " to jdn:" + std::to_string(kLastJdn) + ")");
     return Reading{jdn, {}, std::string::npos};
 }
 
@@ -299,6 +301,27 @@ Reading readIn(const Scheme& scheme, std::string_view text) {
         const auto jdn = number(s.substr(4), 18);
         if (!jdn) return refused("jdn: is not followed by a day number");
         return inRange(*jdn);
+    }
+    if (!scheme.system) {
+        // Every form in the calendar's own labels (weekdays, split years, ISO week and ordinal
+        // dates), as the datelib tool reads dates under --in, then "2/29/-45" with a signed year.
+        const CivilParse r = scheme.calendar.parse(s);
+        if (r) return inRange(r.jdn);
+        const std::size_t yearAt = s.find_first_of("/-", s.find_first_of("/-", 1) + 1) + 1;
+        if (yearAt > 0 && yearAt < s.size() && (s[yearAt] == '-' || s[yearAt] == '+')) {
+            if (const std::optional<CivilDate> f = numericFields(s)) {
+                const std::optional<std::int32_t> jdn = scheme.jdn(*f);
+                if (!jdn) return refused("no such day in that calendar");
+                return inRange(*jdn);
+            }
+        }
+        // The message counts bytes of the text without its blanks, as the datelib tool does;
+        // the offset handed to the page counts those of what was typed.
+        const auto lead = static_cast<std::size_t>(s.data() - text.data());
+        const ParseError why =
+            r.offset == 0 && r.error == ParseError::bad_number ? ParseError::unknown_form : r.error;
+        return refused(std::string(describe(why)) + ", at byte " + std::to_string(r.offset),
+                       lead + r.offset);
     }
     std::optional<CivilDate> fields = numericFields(s, scheme.system ? 13 : 12);
     if (!fields && scheme.system) {
