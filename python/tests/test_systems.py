@@ -121,9 +121,9 @@ def test_format_on_a_systems_labels():
 @pytest.mark.parametrize("name", [s.name for s in datelib.systems()])
 def test_parse_reads_back_what_text_and_format_write(name):
     s = System.named(name)
-    patterns = ["%-d %B %L", "%A %-d %b %Y %N", "%Y %j %N", "%J"]
+    patterns = ["%A %-d %b %Y %N", "%Y %j %N", "%J"]
     if name != "japanese":  # its years are an era's only beside the era's name
-        patterns.append("%F")
+        patterns += ["%-d %B %L", "%F"]
     for jdn in list(range(2340000, 2470000, 97)) + [0, 2**31 - 400, -(2**31) + 400]:
         assert s.parse(s.text(jdn)) == jdn, (jdn, s.text(jdn))
         for pattern in patterns:
