@@ -395,6 +395,7 @@ void DateReader::prepareFind() const {
     find_.shortest = patterns.empty() ? 5 : std::numeric_limits<std::size_t>::max();
     for (const std::string& pattern : patterns) {
         std::size_t least = 0;
+        std::bitset<256> literals;
         for (std::size_t i = 0; i < pattern.size(); ++i) {
             if (pattern[i] == '%' && i + 1 < pattern.size()) {
                 if (pattern[i + 1] == 't' || pattern[i + 1] == 'n') ends.reset('\t');
@@ -406,10 +407,12 @@ void DateReader::prepareFind() const {
                 ends.reset('\t');  // white space for any white space, or none
             } else {
                 ends.reset(static_cast<unsigned char>(pattern[i]));
+                literals.set(static_cast<unsigned char>(pattern[i]));
                 ++least;
             }
         }
         find_.shortest = std::min(find_.shortest, least);
+        find_.literals.push_back(literals);
     }
     find_.prepared = true;
 }
@@ -441,6 +444,14 @@ std::optional<DateReader::Found> DateReader::find(std::string_view line, std::si
         std::size_t length = 0;
         const std::string_view rest = line.substr(p, fieldEnd(p) - p);
         if (rest.size() < find_.shortest) continue;
+        // ... and holds the literals of a pattern ("123456" has no '/' of %d/%m/%Y).
+        if (!patterns.empty()) {
+            std::bitset<256> bytes;
+            for (const char b : rest) bytes.set(static_cast<unsigned char>(b));
+            if (std::none_of(find_.literals.begin(), find_.literals.end(),
+                             [&](const std::bitset<256>& l) { return (l & ~bytes).none(); }))
+                continue;
+        }
         const CivilParse r = parseStart(calendarFor(rest), rest, length, false);
         if (!r || r.jdn < kFirstDateJdn || r.jdn > kLastDateJdn) continue;
         const std::size_t end = p + length;

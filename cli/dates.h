@@ -81,6 +81,7 @@ struct DateReader {
         bool prepared = false;
         std::bitset<256> starts, ends;
         std::size_t shortest = 0;
+        std::vector<std::bitset<256>> literals;  // each pattern's
     } find_;
     // The calendar `text` is read in: --in's; else the proleptic Gregorian calendar for an ISO
     // 8601 date read by the forms, and the tool's labels for the rest.
