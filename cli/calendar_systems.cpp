@@ -21,12 +21,6 @@ void centred(Writer& out, std::string_view text, std::size_t width, std::size_t 
 
 }  // namespace
 
-std::optional<datelib::System> systemNamed(std::string_view name) {
-    const std::optional<datelib::System> s = datelib::System::named(name);
-    if (!s || s->id() == SystemId::julian || s->id() == SystemId::gregorian) return std::nullopt;
-    return s;
-}
-
 bool readInSystem(const datelib::System& s, std::string_view text, std::int32_t& jdn,
                   std::string& error, std::optional<std::string_view> pattern) {
     const CivilParse r = pattern ? s.parse(text, *pattern) : s.parse(text);

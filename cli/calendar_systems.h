@@ -10,14 +10,10 @@
 
 #include <datelib/systems.h>
 
+#include "calendar_names.h"
 #include "io.h"
 
 namespace datelib::cli {
-
-// A system the command line names: a name of System::all() other than julian and gregorian
-// (which name the calendars of the calendar layer), or french-republican with its rule
-// ("french-republican:madler").
-std::optional<datelib::System> systemNamed(std::string_view name);
 
 // The day a text names in the system, or false with `error` saying why and at which byte: the
 // text as System::parse reads it ("15 Nisan 5784", "Nisan 15, 5784", "15 Nisan 5784 A.M.",

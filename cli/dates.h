@@ -16,6 +16,8 @@
 #include <datelib/date.h>
 #include <datelib/systems.h>
 
+#include "calendar_names.h"
+
 namespace datelib::cli {
 
 // The date's year with a year 0 before the year 1, as the calendars count: 1 B.C.E. (-1) is 0.
@@ -25,15 +27,6 @@ constexpr std::int32_t astronomicalYear(const Date& d) noexcept {
 
 // `s` without the ASCII white space around it.
 std::string_view trim(std::string_view s);
-
-// A calendar the command line names: "julian", "gregorian", "swedish", a region code such as
-// "GB", or a region with its years' known starts ("england", "scotland").
-std::optional<Calendar> calendarNamed(std::string_view name);
-// The names calendarNamed knows besides the region codes, each with what it is.
-struct NamedCalendar {
-    std::string_view name, about;
-};
-std::span<const NamedCalendar> namedCalendars();
 
 // The day a year begins on and the last year it does, from "M-D" or "M-D:LASTYEAR" ("3-25:1751");
 // without LASTYEAR, the start holds up to the year before `calendar`'s reform, or always in a

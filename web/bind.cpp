@@ -21,6 +21,8 @@
 #include <datelib/gedcom.h>
 #include <datelib/systems.h>
 
+#include "calendar_names.h"
+
 namespace {
 
 using namespace datelib;
@@ -139,18 +141,6 @@ std::optional<std::int64_t> number(std::string_view s, std::size_t maxDigits = 1
     return s[0] == '-' ? -v : v;
 }
 
-// A calendar by the names the datelib tool gives them: julian, gregorian, swedish or a region's
-// two-letter code in either case.
-std::optional<Calendar> calendarNamed(std::string_view name) {
-    if (name == "julian") return Calendar::julian();
-    if (name == "gregorian") return Calendar::gregorian();
-    if (name == "swedish") return Calendar::swedish();
-    if (name.size() != 2) return std::nullopt;
-    const char code[2] = {static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))),
-                          static_cast<char>(std::toupper(static_cast<unsigned char>(name[1])))};
-    return Calendar::region(std::string_view(code, 2));
-}
-
 // What the page reads in and draws the month of: a historical calendar with its year start, or
 // another calendar system.
 struct Scheme {
@@ -193,9 +183,10 @@ struct Scheme {
 
 Scheme chosen{Calendar::region("IT").value_or(Calendar::gregorian()), std::nullopt};
 
+// A calendar or system by the names the datelib tool gives them.
 std::optional<Scheme> schemeNamed(std::string_view name) {
-    if (const std::optional<Calendar> c = calendarNamed(name)) return Scheme{*c, std::nullopt};
-    if (const std::optional<System> s = System::named(name))
+    if (const std::optional<Calendar> c = cli::calendarNamed(name)) return Scheme{*c, std::nullopt};
+    if (const std::optional<System> s = cli::systemNamed(name))
         return Scheme{Calendar::gregorian(), *s};
     return std::nullopt;
 }
@@ -615,7 +606,7 @@ const char* dl_calendars() {
     }
     j.close(']').key("systems").open('[');
     for (const SystemInfo& s : System::all())
-        if (s.id != SystemId::julian && s.id != SystemId::gregorian)
+        if (cli::systemNamed(s.name))
             j.open('{').field("name", s.name).field("era", s.era).field("rule", s.rule).close('}');
     j.close(']');
     j.field("firstJdn", kFirstJdn).field("lastJdn", kLastJdn);
@@ -670,8 +661,8 @@ const char* dl_day(int jdn) {
     for (const Region& r : regions()) j.str(r.calendar().text(jdn));
     j.close(']').key("systems").open('{');
     for (const SystemInfo& s : System::all())
-        if (s.id != SystemId::julian && s.id != SystemId::gregorian)
-            j.field(s.name, System::of(s.id).text(jdn));
+        if (const std::optional<System> system = cli::systemNamed(s.name))
+            j.field(s.name, system->text(jdn));
     j.close('}');
     j.field("maya", mayaText(jdn)).field("maya-round", mayaRoundText(jdn));
     // Easter of the year as January begins it in the place, or of the Gregorian year.
