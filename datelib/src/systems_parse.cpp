@@ -236,26 +236,16 @@ CivilParse resolve(const System& s, const Fields& f, const JapaneseEra* era) noe
         found = r->first + f.dayOfYear - 1;
     } else if ((has(f, Fields::kIsoYear) || has(f, Fields::kIsoYearInCentury)) &&
                has(f, Fields::kIsoWeek) && has(f, Fields::kWeekday)) {
-        std::int64_t iso = f.isoYear;
-        if (!has(f, Fields::kIsoYear))
-            iso = f.isoYearInCentury + (f.isoYearInCentury < 69 ? 2000 : 1900);
-        if (!in32(iso)) return failure(ParseError::year_out_of_range, 0);
-        const std::optional<std::int32_t> j = isoWeekJdn(IsoWeekDate{
-            static_cast<std::int32_t>(iso), static_cast<std::uint8_t>(std::min(f.isoWeek, 99u)),
-            static_cast<std::uint8_t>((f.weekday0 + 6) % 7 + 1)});
-        if (!j) return failure(ParseError::bad_number, 0);
-        found = *j;
+        const CivilParse r = detail::isoWeekDay(f);
+        if (!r) return r;
+        found = r.jdn;
     } else if (year && has(f, Fields::kSundayWeek | Fields::kMondayWeek) &&
                has(f, Fields::kWeekday)) {
         const std::optional<YearDays> r = yearDays(s, y);
         if (!r) return failure(ParseError::year_out_of_range, f.yearAt);
-        // Week 1 begins on the year's first Sunday (%U) or Monday (%W); week 0 is the days before.
-        const std::uint32_t start = has(f, Fields::kMondayWeek) ? 1 : 0;
-        const std::int64_t first =
-            r->first + (7 + start - weekday0(static_cast<std::int32_t>(r->first))) % 7;
-        found = first + 7 * (std::int64_t{f.week} - 1) + (f.weekday0 + 7 - start) % 7;
-        if (found < r->first || found >= r->first + r->length)
-            return failure(ParseError::day_not_in_month, f.offset);
+        const CivilParse d = detail::weekOfYearDay(f, r->first, r->length);
+        if (!d) return d;
+        found = d.jdn;
     } else {
         return failure(ParseError::no_single_day, f.offset);
     }

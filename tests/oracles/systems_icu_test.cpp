@@ -112,6 +112,7 @@ TEST(SystemsIcu, ReadsIcusMonthNames) {
         }
         EXPECT_EQ(found.total(), 0u) << k.keyword << "\n" << found.report();
         EXPECT_GT(read, 5000) << k.keyword;
+        RecordProperty(std::string(k.keyword) + "_names_read", static_cast<int>(read));
     }
 }
 
