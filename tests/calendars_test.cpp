@@ -169,7 +169,8 @@ TEST(Calendars, EveryMonthAndDayNumberOfEightBits) {
                     return CivilDate{year, static_cast<std::uint8_t>(m),
                                      static_cast<std::uint8_t>(d)};
                 };
-                const auto g = Calendar::gregorian().jdn(c(y)), g0 = Calendar::gregorian().jdn(c(y - 400));
+                const auto g = Calendar::gregorian().jdn(c(y)),
+                           g0 = Calendar::gregorian().jdn(c(y - 400));
                 const auto j = Calendar::julian().jdn(c(y)), j0 = Calendar::julian().jdn(c(y - 4));
                 if (g.has_value() != g0.has_value() || (g && *g - *g0 != 146097) ||
                     j.has_value() != j0.has_value() || (j && *j - *j0 != 1461))

@@ -463,7 +463,7 @@ class DATELIB_API Calendar {
     constexpr void settle() noexcept {
         const Span& last = spans_[count_ - 1u];
         lastFirst_ = last.first;
-        fast_ = !(start_ == YearStart{1, 1}) ? Fast::none
+        fast_ = !(start_ == YearStart{1, 1})   ? Fast::none
                 : last.rule == Rule::gregorian ? Fast::gregorian
                 : last.rule == Rule::julian    ? Fast::julian
                                                : Fast::none;
@@ -572,7 +572,8 @@ class DATELIB_API Calendar {
     YearStart start_{1, 1};
     Fast fast_ = Fast::none;  // in the byte before lastStartYear_, which the layout leaves free
     std::int32_t lastStartYear_ = std::numeric_limits<std::int32_t>::max();
-    std::int32_t lastFirst_ = std::numeric_limits<std::int32_t>::min();  // the last span's first day
+    // The last span's first day, for the fast road's one comparison.
+    std::int32_t lastFirst_ = std::numeric_limits<std::int32_t>::min();
 };
 
 // A country's reform as `ncal -p` lists it: its code and name, the last Julian day and the
@@ -680,7 +681,6 @@ constexpr CivilDate Calendar::civil(std::int32_t jdn) const noexcept {
     if (fast_ == Fast::julian && jdn >= lastFirst()) return date(julian_from_jdn(jdn));
     return spannedCivil(jdn);
 }
-
 
 template <typename RuleRange>
 constexpr std::optional<JdnRange> Calendar::spanHull(RuleRange ruleRange) const noexcept {

@@ -371,10 +371,9 @@ inline constexpr MonthTable kMonthTerms = [] {
     MonthTable table{};
     for (std::uint32_t month = 1; month <= 12; ++month) {
         const bool early = month <= 2;
-        table.of[month] = MonthTerms{static_cast<std::uint8_t>(month_length(false, month)),
-                                     static_cast<std::uint8_t>(early),
-                                     static_cast<std::uint16_t>(
-                                         days_before_month(early ? month + 12 : month))};
+        table.of[month] = MonthTerms{
+            static_cast<std::uint8_t>(month_length(false, month)), static_cast<std::uint8_t>(early),
+            static_cast<std::uint16_t>(days_before_month(early ? month + 12 : month))};
     }
     return table;
 }();
