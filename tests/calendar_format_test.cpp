@@ -1,6 +1,7 @@
 // Calendar::format: the strftime letters against glibc's strftime on sampled days of the
 // proleptic Gregorian calendar (the exhaustive sweep takes every day), the library's own letters
 // and other calendars' labels by table, text() as a pattern, and snprintf's contract.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -126,6 +127,30 @@ TEST(CalendarFormat, WritesAsSnprintf) {
     EXPECT_EQ(wide.size(), 300u + 1u + 1024u);
     EXPECT_EQ(wide.substr(292, 9), "    July|");
     EXPECT_EQ(wide.substr(wide.size() - 3), "013");
+}
+
+// In a buffer of any size the text is the whole one cut short, its zero after it, and no byte
+// past the size is touched: names are written 16 bytes at a time where there is room.
+TEST(CalendarFormat, EveryBufferSizeHoldsTheTextCutShort) {
+    const Calendar calendars[] = {Calendar::gregorian(), *Calendar::region("GB")};
+    const char* const patterns[] = {"%A, %B %-d, %Y", "%Y-%m-%d", "%a %b %e %h|%-m", "%d %B %Y %%"};
+    for (const Calendar& c : calendars)
+        for (const std::int32_t jdn : {2448451, 2361221, 1705426})
+            for (const char* p : patterns) {
+                const std::string whole = c.format(jdn, p);
+                for (std::size_t size = 0; size <= whole.size() + 2; ++size) {
+                    char buf[64];
+                    std::memset(buf, 'x', sizeof buf);
+                    ASSERT_EQ(c.format(buf, size, jdn, p), whole.size()) << p;
+                    if (size != 0) {
+                        const std::size_t kept = std::min(size - 1, whole.size());
+                        EXPECT_EQ(std::string(buf, kept), whole.substr(0, kept)) << p << size;
+                        EXPECT_EQ(buf[kept], '\0') << p << " in " << size;
+                    }
+                    for (std::size_t k = size; k < sizeof buf; ++k)
+                        ASSERT_EQ(buf[k], 'x') << p << " in " << size << ": byte " << k;
+                }
+            }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include <datelib/calendars.h>
 #include <datelib/date.h>
 
 namespace datelib::detail {
@@ -19,6 +20,9 @@ namespace datelib::detail {
 struct EraWords {
     std::string_view after;
     std::string_view before;
+    // Whether the reader takes the words Date::parse reads for the common era (C.E., AD, B.C.
+    // ...) beside these: not for a calendar of another era, whose years they would misname.
+    bool commonEraWords = true;
 };
 inline constexpr EraWords kCommonEra{"C.E.", "B.C.E."};
 
@@ -109,8 +113,9 @@ struct PatternFields {
     std::uint32_t isoWeek = 0;
     std::uint32_t week = 0;  // of %U or %W
     std::int64_t jdn = 0;
-    // Where the fields that a calendar may refuse began, for its report.
+    // Where the fields that a calendar may refuse, or find at odds with the day, began.
     std::size_t yearAt = 0, monthAt = 0, dayAt = 0, weekdayAt = 0;
+    std::size_t dayOfYearAt = 0, isoYearAt = 0, isoWeekAt = 0;
     ParseError error = ParseError::none;
     std::size_t offset = 0;  // where reading failed, else the text's size
 };
@@ -122,6 +127,15 @@ struct PatternFields {
 // White space may follow the text.
 PatternFields readPattern(std::string_view text, std::string_view pattern,
                           const CalendarNames& names) noexcept;
+
+// ---- Days that fields name alike in every calendar, for the calendars' readers: the day
+// number (and none of the date), or why there is none.
+
+// By an ISO 8601 week date (%G or %g, %V and a weekday), of the proleptic Gregorian calendar in
+// every calendar.
+CivilParse isoWeekDay(const PatternFields& f) noexcept;
+// By a week of %U or %W and a weekday, in a year of `length` days from the day `first`.
+CivilParse weekOfYearDay(const PatternFields& f, std::int64_t first, std::int64_t length) noexcept;
 
 }  // namespace datelib::detail
 

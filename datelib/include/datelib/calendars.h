@@ -558,6 +558,13 @@ class DATELIB_API Calendar {
     // The day of fields a pattern read, and the reason there is none. Its argument is internal,
     // so the shared library keeps it out of its interface.
     DATELIB_DETAIL_HIDDEN CivilParse resolve(const detail::PatternFields& fields) const noexcept;
+    // The day of a date whose fields give both years of a split year, kNone for none.
+    DATELIB_DETAIL_HIDDEN std::int64_t dualYearDay(const detail::PatternFields& fields,
+                                                   CivilDate date) const noexcept;
+    // parse(text, pattern) by the full reader, out of line: the road of every text that the
+    // common letters do not read straight, refusals among them.
+    DATELIB_DETAIL_NOINLINE CivilParse parseInFull(std::string_view text,
+                                                   std::string_view pattern) const noexcept;
     // Why the calendar has no day of a date of months 1 to 12 and days 1 to 31.
     ParseError missingDayReason(CivilDate date) const noexcept;
     // The day `months` months on from the label of `jdn`, kNone past the 32-bit days; a day
@@ -705,21 +712,42 @@ constexpr std::optional<JdnRange> Calendar::spanHull(RuleRange ruleRange) const 
 constexpr std::int64_t Calendar::stepMonths(std::int32_t day, std::int64_t months,
                                             Overflow o) const noexcept {
     using namespace detail::civil;
+    // Most days stepped from are of the last span, Julian or Gregorian, and land in it: the
+    // month counted on from the day's label by its rule alone, the day found by the same rule.
+    // Steps within 2^27 months (some eleven million years) of the kernel's 32-bit years, counted
+    // from January of the year -2^24, stay positive and below 2^32: one unsigned 32-bit division
+    // splits the count into year and month.
+    constexpr std::int64_t kNear = std::int64_t{1} << 27;
+    constexpr std::int32_t kYears = std::int32_t{1} << 24;
+    if (const Span& span = spans_[count_ - 1u];
+        day >= span.first && span.rule != Rule::swedish && months >= -kNear && months <= kNear) {
+        const bool gregorian = span.rule == Rule::gregorian;
+        const Ymd from = gregorian ? gregorian_from_jdn(day) : julian_from_jdn(day);
+        const auto index = static_cast<std::uint32_t>((from.year + kYears) * 12) + from.month - 1 +
+                           static_cast<std::uint32_t>(months);
+        const auto y = static_cast<std::int32_t>(index / 12) - kYears;
+        const std::uint32_t m = index % 12 + 1;
+        if (in_fast_years(from.year) && in_fast_years(y)) {
+            // Past a shorter month's end, roll counts the days on from its last, as the rule's
+            // sum does by itself; clamp keeps the last.
+            std::uint32_t d = from.day;
+            if (o == Overflow::clamp) {
+                const std::uint32_t length =
+                    month_length(gregorian ? gregorian_leap(y) : julian_leap(y), m);
+                d = d < length ? d : length;
+            }
+            const std::int64_t j = gregorian ? gregorian_to_jdn(y, m, d) : julian_to_jdn(y, m, d);
+            // (The whole month in the span: its first day is.)
+            if (j - (d - 1) >= span.first) return j;
+        }
+    }
     const Ymd from = label(day);
-    // Months counted from January of the year 0: one floor division splits year and month.
     const std::int64_t index = std::int64_t{from.year} * 12 + (from.month - 1) + months;
     const std::int64_t year = floor_div(index, 12);
     if (year < kMinJdn || year > kMaxJdn) return kNone;
     const auto y = static_cast<std::int32_t>(year);
     const auto m = static_cast<std::uint32_t>(index - year * 12 + 1);
-    // With January years, jdn() is januaryJdn() with its fast road for the last span.
-    if (start_ == YearStart{1, 1}) {
-        const std::optional<std::int32_t> j =
-            jdn(CivilDate{y, static_cast<std::uint8_t>(m), static_cast<std::uint8_t>(from.day)});
-        if (j) return *j;
-    } else if (const std::int64_t j = januaryJdn(y, m, from.day); j != kNone) {
-        return j;
-    }
+    if (const std::int64_t j = januaryJdn(y, m, from.day); j != kNone) return j;
     return stepIntoGap(y, m, from.day, o);
 }
 
