@@ -38,8 +38,6 @@ bool InputOptions::apply(Context& c) const {
     }
     c.reader.patterns = patterns;
     c.reader.ignoreTime = ignoreTime;
-    if (c.reader.system && !patterns.empty())
-        return refuse("-i: " + in + " is read in its own forms, not by a pattern");
     if (!yearStart.empty()) {
         if (in.empty()) return refuse("--year-start needs --in");
         if (c.reader.system) return refuse("--year-start: " + in + " has years of its own");

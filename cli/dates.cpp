@@ -282,8 +282,16 @@ bool DateReader::read(std::string_view text, std::int32_t& jdn, std::string& err
         }
     }
     if (system) {
+        // The -i patterns are read on the system's labels, in order; a text none reads is
+        // refused with the first one's reason.
         std::int32_t day = 0;
-        if (!readInSystem(*system, s, day, error)) return false;
+        bool read = patterns.empty() && readInSystem(*system, s, day, error);
+        for (std::size_t k = 0; k < patterns.size() && !read; ++k) {
+            std::string why;
+            read = readInSystem(*system, s, day, why, patterns[k]);
+            if (k == 0) error = why;
+        }
+        if (!read) return false;
         return inRange(day, jdn, error);
     }
     std::size_t length = 0;
