@@ -8,8 +8,10 @@
 #ifndef DATELIB_SRC_SCAN_H
 #define DATELIB_SRC_SCAN_H
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -36,16 +38,19 @@ constexpr unsigned char lower(unsigned char c) noexcept {
 // ---- Numbers.
 
 // One digit or two at p, where p[1] may be read (the text goes on, or ends in a zero there):
-// how many, 0 when p[0] is no digit. Chosen without a jump: months and days of one digit and of
-// two come at random, and a mispredicted jump would cost more than the whole field.
+// how many, 0 when p[0] is no digit. With a jump on the second digit: measured side by side on
+// the bench's texts, a form without one (the count of digits as a multiplier) was the slower in
+// both readers, its multiply lying on every field's path.
 constexpr std::size_t oneOrTwoDigits(const unsigned char* p, std::uint32_t& value) noexcept {
     const std::uint32_t d0 = static_cast<std::uint32_t>(p[0] - '0');
     if (d0 > 9) return 0;
     const std::uint32_t d1 = static_cast<std::uint32_t>(p[1] - '0');
-    // In arithmetic, not a choice, which the compiler would turn back into a jump.
-    const std::uint32_t two = d1 <= 9;
-    value = d0 + two * (9 * d0 + d1);
-    return 1 + two;
+    if (d1 > 9) {
+        value = d0;
+        return 1;
+    }
+    value = d0 * 10 + d1;
+    return 2;
 }
 
 // The digits from p on, to the first byte that is none (a terminator included): where they end,
@@ -69,6 +74,45 @@ constexpr bool allDigits(const unsigned char* p, const unsigned char* end,
     }
     value = v;
     return true;
+}
+
+// "dddd-dd-dd" at p, ten bytes that must be there: whether the eight are digits and the two
+// separators '-', and the three numbers. The ten bytes are read as two words and checked and
+// converted in a few steps for all digits at once, not byte by byte.
+inline bool isoDigits(const unsigned char* p, std::uint32_t& year, std::uint32_t& month,
+                      std::uint32_t& day) noexcept {
+    if constexpr (std::endian::native != std::endian::little) {
+        std::uint32_t y = 0, m = 0, d = 0;
+        if (p[4] != '-' || p[7] != '-' || !allDigits(p, p + 4, y) || !allDigits(p + 5, p + 7, m) ||
+            !allDigits(p + 8, p + 10, d))
+            return false;
+        year = y;
+        month = m;
+        day = d;
+        return true;
+    } else {
+        std::uint64_t w = 0;  // "yyyy-mm-", byte 0 lowest
+        std::uint16_t t = 0;  // "dd"
+        std::memcpy(&w, p, sizeof w);
+        std::memcpy(&t, p + 8, sizeof t);
+        if ((w & 0xFF0000FF00000000u) != 0x2D00002D00000000u) return false;
+        // The eight digits in a row, "yyyymmdd", each byte to be '0' to '9': its high half 3,
+        // and still 3 after adding 6 to it (no byte carries into the next unless it is above
+        // 0xF9, which fails the first test anyway).
+        const std::uint64_t x =
+            (w & 0xFFFFFFFFu) | (((w >> 40) & 0xFFFFu) << 32) | (std::uint64_t{t} << 48);
+        constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u, kZeros = 0x3030303030303030u;
+        if ((x & kHigh) != kZeros || ((x + 0x0606060606060606u) & kHigh) != kZeros) return false;
+        // Each pair of digits to its value in the pair's low byte: 10 times the first and the
+        // second, which follows it in memory and so sits one byte higher.
+        const std::uint64_t v = x - kZeros;
+        const std::uint64_t pairs = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFu;
+        year = static_cast<std::uint32_t>(pairs & 0xFF) * 100 +
+               static_cast<std::uint32_t>((pairs >> 16) & 0xFF);
+        month = static_cast<std::uint32_t>((pairs >> 32) & 0xFF);
+        day = static_cast<std::uint32_t>(pairs >> 48);
+        return true;
+    }
 }
 
 // At most `most` digits of [s + i, s + n) from s[i] on (nine or fewer, so that the value is
