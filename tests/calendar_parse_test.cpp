@@ -78,6 +78,11 @@ TEST(CalendarParse, FormsInEachCalendarsLabels) {
         {g, "+10000-01-01", nullptr, 5373485, kOk, 12},
         {j, "1991-W28-6", nullptr, 2448451, kOk, 10},
         {j, "1991-194", nullptr, 2448451, kOk, 8},
+        // An ordinal day has three digits: with two or one, ISO 8601 writes a month at reduced
+        // precision ("1985-12" is December 1985), which names no day.
+        {g, "1985-004", nullptr, 2446070, kOk, 8},
+        {g, "1985-12", nullptr, 0, ParseError::bad_separator, 7},
+        {g, "1985-4", nullptr, 0, ParseError::bad_separator, 6},
         {g, "2010-W53-1", nullptr, 0, ParseError::bad_number, 0},
         {g, "44-03-15", nullptr, 1737205, kOk, 8},  // ISO, no month being 44
         {g, "1-2-24", nullptr, 1729827, kOk, 6},    // January 2, 24: M-D-Y first

@@ -182,6 +182,11 @@ CivilParse Calendar::parse(std::string_view text) const noexcept {
         bool gregorian;
     };
     static constexpr Form kIso[] = {{"%Y-%m-%d", false}, {"%G-W%V-%u", false}, {"%Y-%j", true}};
+    // ISO writes the day of an ordinal date in three digits; "1985-04" and "1985-12" are its
+    // months at reduced precision (April, December 1985), no day of January.
+    const bool ordinal =
+        body.size() > 4 && body[body.size() - 4] == '-' &&
+        std::all_of(body.end() - 3, body.end(), [](char c) { return c >= '0' && c <= '9'; });
     static constexpr Form kNumeric[] = {
         {"%-m/%-d/%Q", false}, {"%-m-%-d-%Q", false}, {"%-d %B %Q", false}};
     static constexpr Form kWords[] = {{"%A, %B %-d, %Q", false}, {"%B %-d, %Q", false}};
@@ -197,6 +202,7 @@ CivilParse Calendar::parse(std::string_view text) const noexcept {
     bool any = false;
     const auto attempt = [&](std::span<const Form> forms) -> std::optional<CivilParse> {
         for (const Form& form : forms) {
+            if (form.gregorian && !ordinal) continue;
             const detail::PatternFields f =
                 detail::readPattern(body, form.pattern, detail::kEnglishNames);
             if (f.error == ParseError::none) {

@@ -257,12 +257,16 @@ class Scanner {
         return true;
     }
     const unsigned char* from(std::size_t at) const noexcept { return s_ + at; }
+    // Steps over n bytes, which the caller has looked at; only where n bytes are left.
+    void skip(std::size_t n) noexcept { i_ += n; }
 
     // The runs below step a local position and store it once: the text's bytes may alias the
     // scanner, so a position in the object would go back to memory at every byte.
 
     // Skips one or more blanks; false if there is none here.
     bool blanks() noexcept { return run(isBlank) != 0; }
+    // Skips any white space, none included.
+    void spaces() noexcept { run(isSpace); }
     // A run of letters; its length.
     std::size_t letters() noexcept {
         const std::size_t start = i_;
