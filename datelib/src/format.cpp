@@ -56,27 +56,19 @@ char* putLiteral(char* p, const char (&s)[N]) noexcept {
     return put(p, s, N - 1);
 }
 
-// Plain decimal, for the rare month, day or year without a short form. Out of line, one copy
-// for both callers: g++ 12 otherwise splits off a copy for each, specialised to what that caller
-// knows of the value (a day past 99), and its identical-code folding then served the year's
-// caller with the day's copy, writing the year 44 as three digits.
-DATELIB_DETAIL_NOINLINE char* putNumber(char* p, unsigned v) noexcept {
-    return detail::decimal(p, v);
-}
-
 // A month or day: one digit or two, without a leading zero and without a branch on which (the
 // lengths vary from date to date). A single digit is copied with the byte after it, which the
 // caller's next character overwrites: every month and day is followed by one.
-char* putMonthOrDay(char* p, unsigned v) noexcept {
-    if (v >= 100) return putNumber(p, v);  // a day stored past 99
+DATELIB_DETAIL_INLINE inline char* putMonthOrDay(char* p, unsigned v) noexcept {
+    if (v >= 100) return detail::decimal(p, v);  // a day stored past 99
     const unsigned single = v < 10 ? 1 : 0;
     std::memcpy(p, &kPairs.text[2 * v + single], 2);
     return p + 2 - single;
 }
 
 // A year in plain decimal; four-digit years take two copies.
-char* putYear(char* p, unsigned y) noexcept {
-    return y - 1000 < 9000 ? detail::fourDigits(p, y) : putNumber(p, y);
+DATELIB_DETAIL_INLINE inline char* putYear(char* p, unsigned y) noexcept {
+    return y - 1000 < 9000 ? detail::fourDigits(p, y) : detail::decimal(p, y);
 }
 
 // A name, whole or cut to three letters; either way one store writes it.

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace datelib::detail {
 
@@ -32,8 +33,15 @@ constexpr std::uint64_t magnitude(std::int64_t v) noexcept {
     return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
 }
 
+// Every writer takes an unsigned type of 32 or 64 bits, and writes 32-bit values with 32-bit
+// steps alone: a 64-bit division is slow on some targets, and their code is twice the size of
+// the 32-bit steps, which the text forms keep inline.
+template <class U>
+concept Magnitude = std::is_same_v<U, std::uint32_t> || std::is_same_v<U, std::uint64_t>;
+
 // The number of decimal digits of u (1 for 0).
-constexpr unsigned digitCount(std::uint64_t u) noexcept {
+template <Magnitude U>
+constexpr unsigned digitCount(U u) noexcept {
     unsigned n = 1;
     for (; u >= 100; u /= 100) n += 2;
     return n + (u >= 10);
@@ -51,12 +59,15 @@ inline char* fourDigits(char* p, std::uint32_t v) noexcept {
 }
 
 // The digits of u, ending at `end` (digitCount(u) bytes before it).
-inline void decimalBefore(char* end, std::uint64_t u) noexcept {
+template <Magnitude U>
+inline void decimalBefore(char* end, U u) noexcept {
     char* b = end;
-    // 64-bit division is slow on some targets: only the digits above 32 bits take it.
-    while (u >= std::uint64_t{1} << 32) {
-        *--b = static_cast<char>('0' + u % 10);
-        u /= 10;
+    if constexpr (sizeof(U) > 4) {
+        // Only the digits above 32 bits take 64-bit steps.
+        while (u >= std::uint64_t{1} << 32) {
+            *--b = static_cast<char>('0' + u % 10);
+            u /= 10;
+        }
     }
     auto x = static_cast<std::uint32_t>(u);
     while (x >= 100) {
@@ -71,7 +82,8 @@ inline void decimalBefore(char* end, std::uint64_t u) noexcept {
 }
 
 // The digits of u from p, at least `width` of them with leading zeros: where they end.
-inline char* decimal(char* p, std::uint64_t u, unsigned width = 1) noexcept {
+template <Magnitude U>
+inline char* decimal(char* p, U u, unsigned width = 1) noexcept {
     const unsigned n = digitCount(u);
     if (n < width) {
         std::memset(p, '0', width - n);
