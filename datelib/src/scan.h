@@ -14,6 +14,7 @@
 #include <cstring>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include <datelib/config.h>
 #include <datelib/date.h>
@@ -132,12 +133,13 @@ constexpr std::size_t digitsUpTo(const unsigned char* s, std::size_t i, std::siz
 }
 
 // The digits of [p, end) from p on: where they end, and their value held at `cap` at most, so
-// that no run wraps (leading zeros count nothing).
+// that no run wraps (leading zeros count nothing). 32 or 64 bits; cap * 10 + 9 must fit.
+template <class U>
 constexpr const unsigned char* digitsCapped(const unsigned char* p, const unsigned char* end,
-                                            std::uint32_t& value, std::uint32_t cap) noexcept {
-    std::uint32_t v = 0;
+                                            U& value, std::type_identity_t<U> cap) noexcept {
+    U v = 0;
     for (; p != end && isDigit(*p); ++p) {
-        v = v * 10 + static_cast<std::uint32_t>(*p - '0');
+        v = v * 10 + static_cast<U>(*p - '0');
         if (v > cap) v = cap;
     }
     value = v;
@@ -250,6 +252,10 @@ class Scanner {
     std::size_t pos() const noexcept { return i_; }
     // The byte here; only where !atEnd().
     unsigned char peek() const noexcept { return s_[i_]; }
+    // The byte k past here, or 0 past the end, which no reader takes for a byte of its forms.
+    unsigned char next(std::size_t k = 0) const noexcept { return k < end_ - i_ ? s_[i_ + k] : 0; }
+    // How many bytes are left.
+    std::size_t left() const noexcept { return end_ - i_; }
     bool at(unsigned char c) const noexcept { return i_ != end_ && s_[i_] == c; }
     bool take(unsigned char c) noexcept {
         if (!at(c)) return false;
@@ -262,6 +268,15 @@ class Scanner {
 
     // The runs below step a local position and store it once: the text's bytes may alias the
     // scanner, so a position in the object would go back to memory at every byte.
+
+    // A run of the byte c; its length.
+    std::size_t runOf(unsigned char c) noexcept {
+        return run([c](unsigned char b) { return b == c; });
+    }
+    // A run up to the byte c or the end; its length.
+    std::size_t runUpTo(unsigned char c) noexcept {
+        return run([c](unsigned char b) { return b != c; });
+    }
 
     // Skips one or more blanks; false if there is none here.
     bool blanks() noexcept { return run(isBlank) != 0; }
@@ -278,8 +293,9 @@ class Scanner {
         return run([](unsigned char c) { return !isBlank(c); });
     }
 
-    // A run of digits: its length, and its value held at `cap` at most.
-    std::size_t digits(std::uint32_t& value, std::uint32_t cap) noexcept {
+    // A run of digits: its length, and its value held at `cap` at most (32 or 64 bits).
+    template <class U>
+    std::size_t digits(U& value, std::type_identity_t<U> cap) noexcept {
         const std::size_t start = i_;
         i_ = static_cast<std::size_t>(digitsCapped(s_ + start, s_ + end_, value, cap) - s_);
         return i_ - start;
