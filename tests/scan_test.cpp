@@ -81,12 +81,16 @@ TEST(Scan, ACalendarsOwnLabels) {
 
 TEST(Scan, DigitRuns) {
     std::uint32_t v = 0;
-    // One or two digits, the second read only when the first is one.
-    EXPECT_EQ(scan::oneOrTwoDigits(bytes("7/"), v), 1u);
-    EXPECT_EQ(v, 7u);
-    EXPECT_EQ(scan::oneOrTwoDigits(bytes("123"), v), 2u);
-    EXPECT_EQ(v, 12u);
-    EXPECT_EQ(scan::oneOrTwoDigits(bytes("x1"), v), 0u);
+    // One or two digits, the second read only when the first is one; both forms alike.
+    for (const auto read : {scan::oneOrTwoDigits, scan::oneOrTwoDigitsNoJump}) {
+        EXPECT_EQ(read(bytes("7/"), v), 1u);
+        EXPECT_EQ(v, 7u);
+        EXPECT_EQ(read(bytes("123"), v), 2u);
+        EXPECT_EQ(v, 12u);
+        EXPECT_EQ(read(bytes("09,"), v), 2u);
+        EXPECT_EQ(v, 9u);
+        EXPECT_EQ(read(bytes("x1"), v), 0u);
+    }
 
     // Held at the cap, so that leading zeros count nothing and no run wraps.
     constexpr std::string_view kLong = "0000000000001991x";

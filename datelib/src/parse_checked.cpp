@@ -120,7 +120,7 @@ PlainNamed plainNameFirst(const unsigned char* s, std::size_t n) noexcept {
     }
     if (n - i < 5 || s[i] != ' ') return {};  // " 1, 1" is the shortest rest
     std::uint32_t d = 0;
-    const std::size_t dayDigits = scan::oneOrTwoDigits(s + i + 1, d);
+    const std::size_t dayDigits = scan::oneOrTwoDigitsNoJump(s + i + 1, d);
     i += 1 + dayDigits;
     if (dayDigits == 0 || n - i < 3 || s[i] != ',' || s[i + 1] != ' ') return {};
     return plainYearOn(s, i + 2, n, m, d, weekday);

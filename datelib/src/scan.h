@@ -39,9 +39,12 @@ constexpr unsigned char lower(unsigned char c) noexcept {
 // ---- Numbers.
 
 // One digit or two at p, where p[1] may be read (the text goes on, or ends in a zero there):
-// how many, 0 when p[0] is no digit. With a jump on the second digit: measured side by side on
-// the bench's texts, a form without one (the count of digits as a multiplier) was the slower in
-// both readers, its multiply lying on every field's path.
+// how many, 0 when p[0] is no digit. Two forms, each the faster where the fast paths use it
+// (measured side by side on the bench's texts): with a jump on the second digit, the place of
+// what follows is a prediction, so that the reads after it start at once, the faster where more
+// fields follow (a numeric text's month and day, a day-first text's day); with the count of
+// digits as a multiplier and no jump, no misprediction for the day of a name-first text, after
+// which only its year follows.
 constexpr std::size_t oneOrTwoDigits(const unsigned char* p, std::uint32_t& value) noexcept {
     const std::uint32_t d0 = static_cast<std::uint32_t>(p[0] - '0');
     if (d0 > 9) return 0;
@@ -52,6 +55,15 @@ constexpr std::size_t oneOrTwoDigits(const unsigned char* p, std::uint32_t& valu
     }
     value = d0 * 10 + d1;
     return 2;
+}
+constexpr std::size_t oneOrTwoDigitsNoJump(const unsigned char* p, std::uint32_t& value) noexcept {
+    const std::uint32_t d0 = static_cast<std::uint32_t>(p[0] - '0');
+    if (d0 > 9) return 0;
+    const std::uint32_t d1 = static_cast<std::uint32_t>(p[1] - '0');
+    // In arithmetic, not a choice, which the compiler would turn back into a jump.
+    const std::uint32_t two = d1 <= 9;
+    value = d0 + two * (9 * d0 + d1);
+    return 1 + two;
 }
 
 // The digits from p on, to the first byte that is none (a terminator included): where they end,
