@@ -29,6 +29,8 @@
 
 #include <datelib/systems.h>
 
+#include "icu_systems.h"
+
 namespace {
 std::atomic<std::uint64_t> g_allocations{0};
 }  // namespace
@@ -47,34 +49,28 @@ using datelib::CivilDate;
 using datelib::System;
 using datelib::SystemId;
 
-constexpr std::size_t kBatch = 1024;
-constexpr std::int64_t kUnixEpochJdn = 2440588;
-constexpr double kMsPerDay = 86400000.0;
+using datelib::testing::kMsPerDay;
+using datelib::testing::kUnixEpochJdn;
 
-// The systems and ICU's keyword for each; none for the systems ICU lacks.
+constexpr std::size_t kBatch = 1024;
+
+// Every system, with ICU's keyword for it where ICU has it (the oracles' list, and ICU's own
+// Gregorian calendar, which the tests leave to std::chrono); none for the systems ICU lacks.
 struct Row {
     SystemId id;
     const char* icu;
 };
-constexpr Row kRows[] = {
-    {SystemId::hebrew, "hebrew"},
-    {SystemId::islamicCivil, "islamic-civil"},
-    {SystemId::islamicTbla, "islamic-tbla"},
-    {SystemId::islamicUmalqura, "islamic-umalqura"},
-    {SystemId::persian, "persian"},
-    {SystemId::coptic, "coptic"},
-    {SystemId::ethiopic, "ethiopic"},
-    {SystemId::ethiopicAmeteAlem, "ethiopic-amete-alem"},
-    {SystemId::indian, "indian"},
-    {SystemId::buddhist, "buddhist"},
-    {SystemId::roc, "roc"},
-    {SystemId::japanese, "japanese"},
-    {SystemId::julian, nullptr},
-    {SystemId::gregorian, "gregorian"},
-    {SystemId::frenchRepublican, nullptr},
-    {SystemId::byzantine, nullptr},
-    {SystemId::armenian, nullptr},
-};
+std::vector<Row> rows() {
+    std::vector<Row> v;
+    for (const datelib::SystemInfo& info : System::all()) {
+        const char* keyword = info.id == SystemId::gregorian ? "gregorian" : nullptr;
+        for (const auto& k : datelib::testing::kIcuSystems)
+            if (k.id == info.id) keyword = k.keyword;
+        v.push_back(Row{info.id, keyword});
+    }
+    return v;
+}
+const std::vector<Row> kRows = rows();
 
 // splitmix64, so that the days are the same on every machine.
 std::uint64_t next(std::uint64_t& state) {

@@ -10,21 +10,17 @@
 
 #include <datelib/systems.h>
 
+#include "calendar_names.h"
 #include "io.h"
 
 namespace datelib::cli {
 
-// A system the command line names: a name of System::all() other than julian and gregorian
-// (which name the calendars of the calendar layer), or french-republican with its rule
-// ("french-republican:madler").
-std::optional<datelib::System> systemNamed(std::string_view name);
-
-// The day a text names in the system, or false with `error` saying why. The forms: "15 Nisan
-// 5784", "Nisan 15, 5784", each with the system's era word after the year if wanted ("15 Nisan
-// 5784 A.M."), "18 Brumaire an VIII" (the French year in Roman numerals), and "5784-01-15" (the
-// system's year, month number and day). Month names are the system's, in any case.
+// The day a text names in the system, or false with `error` saying why and at which byte: the
+// text as System::parse reads it ("15 Nisan 5784", "Nisan 15, 5784", "15 Nisan 5784 A.M.",
+// "18 Brumaire an VIII", "23 April Reiwa 6", "5784-01-15"; month names in any case), or by a
+// pattern of the system's labels when one is given.
 bool readInSystem(const datelib::System& s, std::string_view text, std::int32_t& jdn,
-                  std::string& error);
+                  std::string& error, std::optional<std::string_view> pattern = std::nullopt);
 
 // The day in words in the system: "15 Nisan 5784 A.M.".
 void putSystemText(Writer& out, const datelib::System& s, std::int32_t jdn);

@@ -14,6 +14,17 @@ void InputOptions::addTo(CLI::App* app) {
         ->type_name("M-D[:LASTYEAR]");
 }
 
+void InputOptions::addPatternsTo(CLI::App* app) {
+    app->add_option("-i,--input-format", patterns,
+                    "Read dates by this pattern (see man datelib); again for more, tried in "
+                    "order: '%d/%m/%Y' -i '%-d %B %Y'")
+        ->type_name("PATTERN")
+        ->allow_extra_args(false);
+    app->add_flag("--ignore-time", ignoreTime,
+                  "Read a date followed by a time of day as the date: 1991-07-13T10:00, "
+                  "'1991-07-13 10:00:00+02:00'");
+}
+
 bool InputOptions::apply(Context& c) const {
     const auto refuse = [&](const std::string& why) {
         c.problems.usage(why);
@@ -25,6 +36,10 @@ bool InputOptions::apply(Context& c) const {
         if (!c.reader.in) c.reader.system = systemNamed(in);
         if (!c.reader.in && !c.reader.system) return refuse("--in " + in + ": no such calendar");
     }
+    c.reader.patterns = patterns;
+    c.reader.ignoreTime = ignoreTime;
+    if (c.reader.system && !patterns.empty())
+        return refuse("-i: " + in + " is read in its own forms, not by a pattern");
     if (!yearStart.empty()) {
         if (in.empty()) return refuse("--year-start needs --in");
         if (c.reader.system) return refuse("--year-start: " + in + " has years of its own");
@@ -73,6 +88,25 @@ void addOnErrorOption(CLI::App* app, OnError& onError) {
                        : "\"" + mode + "\" is not one of skip, keep and blank";
         })
         ->type_name("skip|keep|blank");
+}
+
+void addSedOption(CLI::App* app, bool& sed) {
+    app->add_flag("-S,--sed-mode", sed,
+                  "Rewrite only the dates found inside each line, as sed would, and copy the "
+                  "rest and the lines without one: a column of a CSV file in a pipe");
+}
+
+bool checkSed(Context& c, const DatePrinter& printer) {
+    if (c.reader.system) {
+        c.problems.usage("-S: dates of " + c.in + " are not looked for inside lines");
+        return false;
+    }
+    if (printer.json() || printer.targets() != 1) {
+        c.problems.usage("-S writes one form in place of each date: give -f or one --to");
+        return false;
+    }
+    c.wholeLines = true;
+    return true;
 }
 
 void OutputOptions::addTo(CLI::App* app) {

@@ -43,7 +43,8 @@ struct Context {
     DateReader reader;  // --in, --year-start
     std::string in;     // the name --in gave
     OnError onError = OnError::skip;
-    bool json = false;  // a kept or blanked line is written as JSON's null
+    bool json = false;        // a kept or blanked line is written as JSON's null
+    bool wholeLines = false;  // -S: blank lines are lines to copy too
 };
 
 // Makes `work(context)` what `command` does when it is chosen: the context's problems report
@@ -57,11 +58,15 @@ void onRun(CLI::App* command, Session& session, Work work) {
     });
 }
 
-// --in and --year-start, for the commands that read dates.
+// --in and --year-start, for the commands that read dates; -i and --ignore-time for those that
+// read dates of the calendar layer's forms.
 struct InputOptions {
     std::string in, yearStart;
+    std::vector<std::string> patterns;
+    bool ignoreTime = false;
 
     void addTo(CLI::App* app);
+    void addPatternsTo(CLI::App* app);
     // Sets the context's reader from the options; false after reporting a name that is no
     // calendar or no year start.
     bool apply(Context& c) const;
@@ -91,6 +96,9 @@ void setUsage(CLI::App* command, std::string usage);
 
 // --on-error, for the commands that read standard input.
 void addOnErrorOption(CLI::App* app, OnError& onError);
+
+// -S, for the commands that write one date for each date they read.
+void addSedOption(CLI::App* app, bool& sed);
 
 // --format, --to, --json, --abbreviate and --suppress-century, for the commands that write dates.
 struct OutputOptions {
@@ -125,6 +133,16 @@ inline Calendar countingCalendar(const Context& c) { return c.reader.in.value_or
 // Reads `text` as the context's reader does; false after reporting why it did not read.
 bool readDate(Context& c, std::string_view text, Where where, std::int32_t& jdn);
 
+// -S: writes `line` with every date found in it replaced by what `printer` writes for the day
+// `change` makes of it (false when the day cannot be changed: the date is then kept as it came
+// and reported), and the rest of the line as it came.
+template <typename Change>
+void rewriteDates(Context& c, DatePrinter& printer, std::string_view line, Where where,
+                  Change&& change);
+
+// -S wants one form of each date, in the line: none, after reporting, for --json or several.
+bool checkSed(Context& c, const DatePrinter& printer);
+
 // What the --on-error mode leaves in the output for `line`, which could not be used.
 void putFailedLine(Context& c, std::string_view line);
 
@@ -132,7 +150,7 @@ void putFailedLine(Context& c, std::string_view line);
 void promptIfTerminal(Context& c);
 
 // The message for a result outside the range.
-inline const std::string kOutOfRange = std::string("the result lies ") + kOutsideDateRange;
+inline const std::string kOutOfRange = std::string("the result lies ") + kOutsideRange;
 
 // The years a grid or an Easter can be asked for, in words: "not from 1 to 32767".
 inline const std::string kYearsFromOne = "from 1 to " + std::to_string(kLastDateYear);
@@ -151,13 +169,33 @@ void eachInput(Context& c, const std::vector<std::string>& args, std::size_t fir
         if (lines.cut()) {
             c.problems.input(Where{true, n}, line, "the line is too long to be a date");
             putFailedLine(c, {});
-        } else if (trim(line).empty()) {
+        } else if (trim(line).empty() && !c.wholeLines) {
             putFailedLine(c, line);  // no failure, but a line of output all the same
         } else if (!use(line, Where{true, n})) {
             putFailedLine(c, line);
         }
     }
     if (!lines.ok()) c.problems.system("cannot read standard input", lines.error());
+}
+
+template <typename Change>
+void rewriteDates(Context& c, DatePrinter& printer, std::string_view line, Where where,
+                  Change&& change) {
+    std::size_t at = 0;
+    while (const auto found = c.reader.find(line, at)) {
+        c.out.put(line.substr(at, found->begin - at));
+        const std::string_view text = line.substr(found->begin, found->end - found->begin);
+        std::int32_t jdn = found->jdn;
+        if (change(jdn)) {
+            printer.put(jdn);
+        } else {
+            c.problems.input(where, text, kOutOfRange);
+            c.out.put(text);
+        }
+        at = found->end;
+    }
+    c.out.put(line.substr(at));
+    c.out.put('\n');
 }
 
 }  // namespace datelib::cli

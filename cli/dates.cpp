@@ -30,34 +30,110 @@ std::optional<T> number(std::string_view s, std::size_t maxDigits) {
     return s[0] == '-' ? static_cast<T>(-value) : value;
 }
 
-// Year, month and day as written: "1700-02-29" (astronomical year, as ISO 8601 writes it) or
-// "2/29/1700" and "2-29-1700" (month first, the year as written). Other texts are read by the
-// library, and then give the fields of its own calendar.
-std::optional<CivilDate> writtenFields(std::string_view s) {
-    const auto twoFields = [](std::string_view a, std::string_view b, std::string_view y,
-                              bool astronomical) -> std::optional<CivilDate> {
-        const auto m = number<int>(a, 2), d = number<int>(b, 2);
-        auto year = number<std::int32_t>(y, 9);
-        if (!m || !d || !year || a[0] == '+' || a[0] == '-' || b[0] == '+' || b[0] == '-')
-            return std::nullopt;
-        if (*m < 1 || *m > 12 || *d < 1 || *d > 31) return std::nullopt;
-        if (!astronomical) {  // no year 0; -1 is 1 B.C.E.
-            if (*year == 0) return std::nullopt;
-            if (*year < 0) *year += 1;
-        }
-        return CivilDate{*year, static_cast<std::uint8_t>(*m), static_cast<std::uint8_t>(*d)};
-    };
-    const std::size_t n = s.size();
-    if (n >= 10 && s[n - 3] == '-' && s[n - 6] == '-')  // [+-]YYYY-MM-DD
-        return twoFields(s.substr(n - 5, 2), s.substr(n - 2), s.substr(0, n - 6), true);
+// Month, day and a signed year, "2/29/-44" or "2-29-+1700", the year as written (no year 0; -1 is
+// 1 B.C.E.): the tool's own form for a B.C.E. year in figures, which the calendars' reader
+// leaves to the era words.
+std::optional<CivilDate> signedYearFields(std::string_view s) {
     for (const char sep : {'/', '-'}) {
         const std::size_t a = s.find(sep);
         if (a == std::string_view::npos || a == 0) continue;
         const std::size_t b = s.find(sep, a + 1);
-        if (b == std::string_view::npos) continue;
-        return twoFields(s.substr(0, a), s.substr(a + 1, b - a - 1), s.substr(b + 1), false);
+        if (b == std::string_view::npos || b + 1 >= s.size()) continue;
+        if (s[b + 1] != '+' && s[b + 1] != '-') continue;
+        const auto m = number<int>(s.substr(0, a), 2),
+                   d = number<int>(s.substr(a + 1, b - a - 1), 2);
+        auto year = number<std::int32_t>(s.substr(b + 1), 9);
+        if (!m || !d || !year || s[0] == '+' || s[0] == '-' || s[a + 1] == '+' || s[a + 1] == '-')
+            return std::nullopt;
+        if (*m < 1 || *m > 12 || *d < 1 || *d > 31 || *year == 0) return std::nullopt;
+        if (*year < 0) *year += 1;
+        return CivilDate{*year, static_cast<std::uint8_t>(*m), static_cast<std::uint8_t>(*d)};
     }
     return std::nullopt;
+}
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+std::string_view withoutSpaceAfter(std::string_view s) {
+    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// A letter, a digit or a byte of a UTF-8 sequence: what a word is made of.
+bool isWordByte(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+// True when `s` starts with an ISO 8601 calendar date, "1991-07-13" or "-0043-03-15": ISO 8601
+// counts in the proleptic Gregorian calendar, as the tool writes its iso form.
+bool startsIsoDate(std::string_view s) {
+    std::size_t i = !s.empty() && (s[0] == '+' || s[0] == '-') ? 1 : 0;
+    const std::size_t first = i;
+    while (i < s.size() && isDigit(s[i])) ++i;
+    if (i - first < 4 || s.size() - i < 6) return false;
+    return s[i] == '-' && isDigit(s[i + 1]) && isDigit(s[i + 2]) && s[i + 3] == '-' &&
+           isDigit(s[i + 4]) && isDigit(s[i + 5]) && (s.size() == i + 6 || !isDigit(s[i + 6]));
+}
+
+// What joins the parts of a date or a number: "1991-07-13", "13/7", "13.7", "10:00".
+bool isJoiner(char c) { return c == '-' || c == '/' || c == '.' || c == ':' || c == '+'; }
+
+// The value of exactly `n` digits at `s[i]`, moving `i` past them; none when they are not there.
+std::optional<int> digitsAt(std::string_view s, std::size_t& i, std::size_t n) {
+    if (s.size() - i < n) return std::nullopt;
+    int v = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!isDigit(s[i + k])) return std::nullopt;
+        v = v * 10 + (s[i + k] - '0');
+    }
+    i += n;
+    return v;
+}
+
+// The length of the time of day at the start of `s`, as ISO 8601 and logs write it after a
+// date: "T10:00", "10:00:00", "10:00:00.250Z", "T23:59:60+02:00", "10:00 -0500"; 0 for none.
+// Hours 00 to 23 (24:00 for the day's end), minutes 00 to 59, a leap second 60.
+std::size_t timeOfDayLength(std::string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == 'T' || s[i] == 't')) ++i;
+    const std::size_t hourAt = i;
+    auto hour = digitsAt(s, i, 2);
+    if (!hour) {
+        i = hourAt;
+        hour = digitsAt(s, i, 1);
+    }
+    if (!hour || i >= s.size() || s[i] != ':') return 0;
+    ++i;
+    const auto minute = digitsAt(s, i, 2);
+    if (!minute || *minute > 59) return 0;
+    int second = 0;
+    if (i + 2 < s.size() && s[i] == ':') {
+        ++i;
+        const auto sec = digitsAt(s, i, 2);
+        if (!sec || *sec > 60) return 0;
+        second = *sec;
+        if (i + 1 < s.size() && (s[i] == '.' || s[i] == ',') && isDigit(s[i + 1])) {
+            ++i;
+            while (i < s.size() && isDigit(s[i])) ++i;
+        }
+    }
+    if (*hour > 24 || (*hour == 24 && (*minute != 0 || second != 0))) return 0;
+    std::size_t zoneAt = i;
+    if (zoneAt < s.size() && s[zoneAt] == ' ') ++zoneAt;  // "10:00 -0500", "10:00 Z"
+    if (zoneAt < s.size() && (s[zoneAt] == 'Z' || s[zoneAt] == 'z')) return zoneAt + 1;
+    if (zoneAt < s.size() && (s[zoneAt] == '+' || s[zoneAt] == '-')) {
+        std::size_t j = zoneAt + 1;
+        const auto zh = digitsAt(s, j, 2);
+        if (zh && *zh <= 14) {
+            std::size_t k = j < s.size() && s[j] == ':' ? j + 1 : j;
+            const auto zm = digitsAt(s, k, 2);
+            return zm && *zm <= 59 ? k : j;
+        }
+    }
+    return i;
 }
 
 // Sets `error` to `why`; false, for the reader to return.
@@ -69,8 +145,7 @@ bool refuse(std::string& error, std::string_view why) {
 // The day number, or false when the day lies outside the library's range.
 bool inRange(std::int64_t jdn, std::int32_t& out, std::string& error) {
     if (jdn < kFirstDateJdn || jdn > kLastDateJdn)
-        return refuse(error, std::string(kOutsideDateRange) +
-                                 " (jdn:" + std::to_string(kFirstDateJdn) +
+        return refuse(error, std::string(kOutsideRange) + " (jdn:" + std::to_string(kFirstDateJdn) +
                                  " to jdn:" + std::to_string(kLastDateJdn) + ")");
     out = static_cast<std::int32_t>(jdn);
     return true;
@@ -78,8 +153,10 @@ bool inRange(std::int64_t jdn, std::int32_t& out, std::string& error) {
 
 // Sets `error` to the reason a text did not read, and where: "the month has no such day, at
 // byte 2"; false, for the reader to return.
-bool refuseText(const ParseResult& r, std::string& error) {
-    error = describe(r.error);
+bool refuseText(const CivilParse& r, std::string& error) {
+    // Nothing read at all, not even a name ("\x1b]0;"): the text is no date in any form.
+    const bool nothingRead = r.offset == 0 && r.error == ParseError::bad_number;
+    error = describe(nothingRead ? ParseError::unknown_form : r.error);
     error += ", at byte ";
     error += std::to_string(r.offset);
     return false;
@@ -92,41 +169,12 @@ struct NearDay {
 };
 constexpr NearDay kNearDays[] = {{"today", 0}, {"tomorrow", 1}, {"yesterday", -1}};
 
-constexpr YearStart kLadyDay{3, 25};
-constexpr NamedCalendar kNamedCalendars[] = {
-    {"julian", "the proleptic Julian calendar"},
-    {"gregorian", "the proleptic Gregorian calendar"},
-    {"swedish", "Sweden's path from 1700 to 1753, February 30, 1712 included"},
-    {"england", "GB with years from March 25 up to 1751 (Calendar (New Style) Act 1750)"},
-    {"scotland", "GB with years from March 25 up to 1599 (Act of the Privy Council, 1599)"},
-};
-
 }  // namespace
 
 std::string_view trim(std::string_view s) {
-    const auto space = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-    };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
-    return s;
+    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+    return withoutSpaceAfter(s);
 }
-
-std::optional<Calendar> calendarNamed(std::string_view name) {
-    if (name == "julian") return Calendar::julian();
-    if (name == "gregorian") return Calendar::gregorian();
-    if (name == "swedish") return Calendar::swedish();
-    if (name == "england") return Calendar::region("GB")->withYearStart(kLadyDay, 1751);
-    if (name == "scotland") return Calendar::region("GB")->withYearStart(kLadyDay, 1599);
-    if (name.size() == 2) {
-        const char code[2] = {static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))),
-                              static_cast<char>(std::toupper(static_cast<unsigned char>(name[1])))};
-        return Calendar::region(std::string_view(code, 2));
-    }
-    return std::nullopt;
-}
-
-std::span<const NamedCalendar> namedCalendars() { return kNamedCalendars; }
 
 bool applyYearStart(std::string_view text, Calendar& calendar, std::string& error) {
     const std::size_t colon = text.find(':');
@@ -154,10 +202,47 @@ bool applyYearStart(std::string_view text, Calendar& calendar, std::string& erro
     return true;
 }
 
+Calendar labelCalendar() { return *Calendar::region("IT"); }
+
 std::int32_t todayJdn() {
     Date today;
     today.Set();
     return static_cast<std::int32_t>(today.julDate() + 1);
+}
+
+CivilParse DateReader::parseStart(const Calendar& calendar, std::string_view text,
+                                  std::size_t& length, bool whole) const {
+    const std::size_t tried = patterns.empty() ? 1 : patterns.size();
+    CivilParse best{};
+    best.error = ParseError::empty;
+    best.offset = 0;
+    for (std::size_t k = 0; k < tried; ++k) {
+        const auto parse = [&](std::string_view t) {
+            return patterns.empty() ? calendar.parse(t) : calendar.parse(t, patterns[k]);
+        };
+        CivilParse r = parse(text);
+        if (r) {
+            length = withoutSpaceAfter(text).size();
+            return r;
+        }
+        // A date followed by more: the date is the text up to where it stopped.
+        if (r.error == ParseError::trailing_text && r.offset > 0) {
+            const std::string_view head = text.substr(0, r.offset);
+            if (CivilParse h = parse(head)) {
+                std::size_t end = withoutSpaceAfter(head).size();
+                if (ignoreTime) {
+                    if (const std::size_t t = timeOfDayLength(text.substr(r.offset)))
+                        end = r.offset + t;
+                }
+                if (!whole || end == withoutSpaceAfter(text).size()) {
+                    length = end;
+                    return h;
+                }
+            }
+        }
+        if (k == 0 || r.offset > best.offset) best = r;
+    }
+    return best;
 }
 
 bool DateReader::read(std::string_view text, std::int32_t& jdn, std::string& error) const {
@@ -174,22 +259,47 @@ bool DateReader::read(std::string_view text, std::int32_t& jdn, std::string& err
         if (!readInSystem(*system, s, day, error)) return false;
         return inRange(day, jdn, error);
     }
-    if (in) {
-        std::optional<CivilDate> fields = writtenFields(s);
-        if (!fields) {
-            const ParseResult r = Date::parse(s);
-            if (!r) return refuseText(r, error);
-            fields = CivilDate{astronomicalYear(r.date), static_cast<std::uint8_t>(r.date.NMonth()),
-                               static_cast<std::uint8_t>(r.date.Day())};
+    std::size_t length = 0;
+    const Calendar& calendar = calendarFor(s);
+    const CivilParse r = parseStart(calendar, s, length, true);
+    if (r) return inRange(r.jdn, jdn, error);
+    if (patterns.empty()) {
+        if (const auto fields = signedYearFields(s)) {
+            const auto day = calendar.jdn(*fields);
+            if (!day) return refuse(error, "no such day in that calendar");
+            return inRange(*day, jdn, error);
         }
-        const auto day = in->jdn(*fields);
-        if (!day) return refuse(error, "no such day in that calendar");
-        return inRange(*day, jdn, error);
     }
-    const ParseResult r = Date::parse(s);
-    if (!r) return refuseText(r, error);
-    jdn = static_cast<std::int32_t>(r.date.julDate() + 1);
-    return true;
+    return refuseText(r, error);
+}
+
+const Calendar& DateReader::calendarFor(std::string_view text) const {
+    static const Calendar kLabels = labelCalendar();
+    static const Calendar kGregorian = Calendar::gregorian();
+    if (in) return *in;
+    return patterns.empty() && startsIsoDate(text) ? kGregorian : kLabels;
+}
+
+std::optional<DateReader::Found> DateReader::find(std::string_view line, std::size_t from) const {
+    for (std::size_t p = from; p < line.size(); ++p) {
+        const char c = line[p];
+        // A date starts a word (with a digit, a letter or the sign of an ISO year), and not one
+        // joined to the word before it: neither "07-130" nor "13" of "1991-07-13" is looked at.
+        if (!isWordByte(c) && c != '+' && c != '-') continue;
+        if (p > 0 && (isWordByte(line[p - 1]) ||
+                      (p > 1 && isWordByte(line[p - 2]) && isJoiner(line[p - 1]))))
+            continue;
+        std::size_t length = 0;
+        const std::string_view rest = line.substr(p);
+        const CivilParse r = parseStart(calendarFor(rest), rest, length, false);
+        if (!r || r.jdn < kFirstDateJdn || r.jdn > kLastDateJdn) continue;
+        const std::size_t end = p + length;
+        // ... and ends one: neither "1991-07-130" nor (without ignoreTime) "1991-07-13T10:00"
+        // holds a date.
+        if (end < line.size() && isWordByte(line[end])) continue;
+        return Found{p, end, r.jdn};
+    }
+    return std::nullopt;
 }
 
 std::optional<Amount> amountNamed(std::string_view text, std::string* error) {

@@ -8,11 +8,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <datelib/calendars.h>
 #include <datelib/config.h>
 #include <datelib/date.h>
 #include <datelib/systems.h>
+
+#include "calendar_names.h"
 
 namespace datelib::cli {
 
@@ -24,28 +27,50 @@ constexpr std::int32_t astronomicalYear(const Date& d) noexcept {
 // `s` without the ASCII white space around it.
 std::string_view trim(std::string_view s);
 
-// A calendar the command line names: "julian", "gregorian", "swedish", a region code such as
-// "GB", or a region with its years' known starts ("england", "scotland").
-std::optional<Calendar> calendarNamed(std::string_view name);
-// The names calendarNamed knows besides the region codes, each with what it is.
-struct NamedCalendar {
-    std::string_view name, about;
-};
-std::span<const NamedCalendar> namedCalendars();
-
 // The day a year begins on and the last year it does, from "M-D" or "M-D:LASTYEAR" ("3-25:1751");
 // without LASTYEAR, the start holds up to the year before `calendar`'s reform, or always in a
 // calendar without one. False, with `error` saying why, for a text that is no such day or a day
 // that is not in every year (2-29).
 bool applyYearStart(std::string_view text, Calendar& calendar, std::string& error);
 
+// The calendar the tool reads and labels days in unless told otherwise: Date's own from March 1,
+// 1 B.C.E. on, and the proleptic Julian calendar before it, so that a B.C.E. day reads back as
+// the day the tool wrote it for.
+Calendar labelCalendar();
+
+// The range in the tool's own labels: its first day, jdn:1, is January 2, 4713 B.C.E. of the
+// proleptic Julian calendar (Date calls it January 1 by its leap rule before 1 C.E.).
+inline constexpr char kOutsideRange[] = "outside January 2, 4713 B.C.E. to December 31, 32767";
+
 // How dates on the command line and on standard input are read.
 struct DateReader {
     std::optional<Calendar> in;  // --in (with --year-start): the fields are this calendar's
     std::optional<datelib::System> system;  // or --in, a calendar system: its dates
+    std::vector<std::string> patterns;      // -i: the patterns tried in order, else every form
+    bool ignoreTime = false;                // --ignore-time: a time of day after the date is read
 
     // The day number `text` names, or false with `error` saying why.
     bool read(std::string_view text, std::int32_t& jdn, std::string& error) const;
+
+    // A date found inside a line: its bytes [begin, end) and its day.
+    struct Found {
+        std::size_t begin = 0, end = 0;
+        std::int32_t jdn = 0;
+    };
+    // The first date of the calendar layer in `line` at or after byte `from` that is a word of
+    // its own (no letter or digit just before or after it), read as read() does; none if there
+    // is none. The words for days near today and jdn: are not looked for.
+    std::optional<Found> find(std::string_view line, std::size_t from) const;
+
+  private:
+    // The calendar `text` is read in: --in's; else the proleptic Gregorian calendar for an ISO
+    // 8601 date read by the forms, and the tool's labels for the rest.
+    const Calendar& calendarFor(std::string_view text) const;
+    // The date at the start of `text` and its `length` in bytes, by the first of the patterns (or
+    // of the forms) that reads one, with its time of day under ignoreTime; with `whole`, only a
+    // date that is the whole text. Else the reason of the pattern that read furthest.
+    CivilParse parseStart(const Calendar& calendar, std::string_view text, std::size_t& length,
+                          bool whole) const;
 };
 
 // Today's day number, by the library's clock.

@@ -89,8 +89,6 @@ constexpr NamedForm kNamedForms[] = {
 
 }  // namespace
 
-Calendar labelCalendar() { return *Calendar::region("IT"); }
-
 Target patternTarget(std::string pattern, const Calendar& in) {
     return Target{Target::pattern, "pattern", std::move(pattern), {}, in};
 }

@@ -18,10 +18,6 @@
 
 namespace datelib::cli {
 
-// The calendar the named forms and patterns label days in unless told otherwise: Date's own
-// from March 1, 1 B.C.E. on, and the proleptic Julian calendar before it.
-Calendar labelCalendar();
-
 // How the named forms are written: --abbreviate and --suppress-century.
 struct FormOptions {
     bool abbreviate = false;
@@ -55,6 +51,10 @@ class DatePrinter {
     DatePrinter(Writer& out, std::vector<Target> targets, bool json)
         : out_(out), targets_(std::move(targets)), json_(json) {}
     void print(std::int32_t jdn);
+    // The day as the first target writes it, without a line end.
+    void put(std::int32_t jdn) { value(jdn, targets_.front()); }
+    std::size_t targets() const noexcept { return targets_.size(); }
+    bool json() const noexcept { return json_; }
 
   private:
     void value(std::int32_t jdn, const Target& target);

@@ -1,14 +1,16 @@
 // Calendar::parse, both overloads, on arbitrary calendars (any spans, any year start), texts
 // and patterns; Calendar::format by the same pattern. A text accepted must be a day the
 // calendar has, labelled as the calendar labels it, whose text() reads back where its label is
-// the day's own; nothing reads outside the text or the pattern (AddressSanitizer sees to it,
-// as each goes in a buffer of its exact size).
+// the day's own; the common letters read straight must give what the full reader gives; nothing
+// reads outside the text or the pattern (AddressSanitizer sees to it, as each goes in a buffer of
+// its exact size).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -53,6 +55,36 @@ void checkAccepted(const Calendar& c, const CivilParse& r, std::size_t size) {
     if (*own == r.jdn) FUZZ_CHECK(c.parse(c.text(r.jdn)).jdn == r.jdn);
 }
 
+// The pattern with an E modifier before each conversion's letter, which the reader takes as the
+// plain letter but the common road (the letters most patterns are made of, read straight)
+// leaves to the full reader; none where a conversion has a width, a modifier or another letter,
+// for which the two would not mean the same.
+std::optional<std::string> withModifiers(std::string_view pattern) {
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        out += pattern[i];
+        if (pattern[i] != '%') continue;
+        while (i + 1 < pattern.size() &&
+               std::string_view("-_0^#").find(pattern[i + 1]) != std::string_view::npos)
+            out += pattern[++i];
+        if (i + 1 == pattern.size() ||
+            std::string_view("YmdeFBbhAa%").find(pattern[i + 1]) == std::string_view::npos)
+            return std::nullopt;
+        out += 'E';
+        out += pattern[++i];
+    }
+    return out;
+}
+
+// Both roads give the same answer, refusals and their places included.
+void checkRoads(const Calendar& c, std::string_view text, std::string_view pattern) {
+    const std::optional<std::string> full = withModifiers(pattern);
+    if (!full) return;
+    const CivilParse a = c.parse(text, pattern);
+    const CivilParse b = c.parse(text, *full);
+    FUZZ_CHECK(a.error == b.error && a.offset == b.offset && a.jdn == b.jdn && a.date == b.date);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -69,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     checkAccepted(c, c.parse(t), t.size());
     checkAccepted(c, c.parse(t, p), t.size());
+    checkRoads(c, t, p);
 
     // What format writes by the pattern: its length as it says, and read back by the same
     // pattern without harm.
@@ -79,5 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(whole.compare(0, std::min<std::size_t>(n, sizeof out - 1),
                              std::string_view(out, std::min<std::size_t>(n, sizeof out - 1))) == 0);
     checkAccepted(c, c.parse(whole, p), whole.size());
+    checkRoads(c, whole, p);
     return 0;
 }

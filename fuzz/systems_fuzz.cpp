@@ -1,7 +1,8 @@
 // Arbitrary bytes as a calendar system, a day number, a date of that system, a correlation and
 // a pattern: every day converts back to itself and lies in its year's months; a date that has a
 // day converts back to itself; a date the system lacks has none; the Maya counts convert back;
-// a pattern writes the same text into a buffer of any size as into a string.
+// a pattern writes the same text into a buffer of any size as into a string; a text read, alone or
+// by the pattern after a zero byte, is a day the system has whose words read back as it.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -73,5 +74,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t kept = n < sizeof small - 1 ? n : sizeof small - 1;
     FUZZ_CHECK(std::string_view(small, kept) == std::string_view(text).substr(0, kept));
     FUZZ_CHECK(small[kept] == 0);
+
+    // The bytes before a zero are a text, those after it a pattern to read it by.
+    const std::size_t zero = pattern.find('\0');
+    const std::string_view input = pattern.substr(0, zero);
+    const datelib::CivilParse r =
+        zero == std::string_view::npos ? s.parse(input) : s.parse(input, pattern.substr(zero + 1));
+    FUZZ_CHECK(r.offset <= input.size());
+    if (r) {
+        FUZZ_CHECK(r.date == s.civil(r.jdn));
+        FUZZ_CHECK(s.jdn(r.date) == r.jdn);
+        FUZZ_CHECK(s.parse(s.text(r.jdn)).jdn == r.jdn);
+        FUZZ_CHECK(s.parse(s.text(r.jdn)).error == datelib::ParseError::none);
+    }
     return 0;
 }

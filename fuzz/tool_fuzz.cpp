@@ -56,7 +56,10 @@ std::optional<Calendar> anyCalendar(FuzzedDataProvider& p) {
 }
 
 void checkReader(FuzzedDataProvider& p) {
-    cli::DateReader reader{anyCalendar(p), std::nullopt};
+    cli::DateReader reader;
+    reader.in = anyCalendar(p);
+    reader.ignoreTime = p.ConsumeBool();
+    if (p.ConsumeBool()) reader.patterns.push_back(p.ConsumeRandomLengthString(16));
     // Or the dates of a calendar system.
     if (!reader.in && p.ConsumeBool()) {
         const auto systems = datelib::System::all();
@@ -70,6 +73,16 @@ void checkReader(FuzzedDataProvider& p) {
         FUZZ_CHECK(inRange(jdn));
     else
         FUZZ_CHECK(!error.empty());
+    if (reader.system) return;
+    // -S: every date found inside the text is a word of its own that reads, alone, as that day.
+    for (std::size_t at = 0; const auto found = reader.find(text, at); at = found->end) {
+        FUZZ_CHECK(at <= found->begin && found->begin < found->end && found->end <= text.size());
+        FUZZ_CHECK(inRange(found->jdn));
+        std::int32_t alone = 0;
+        FUZZ_CHECK(reader.read(
+            std::string_view(text).substr(found->begin, found->end - found->begin), alone, error));
+        FUZZ_CHECK(alone == found->jdn);
+    }
 }
 
 // The grammar of an amount, written out: [+-]?[0-9]+[dwmy], with its count up to nine digits.

@@ -4,6 +4,7 @@
 // format and parse on sampled days (tests/exhaustive holds every day).
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -129,7 +130,13 @@ TEST(CalendarParse, PatternsByTable) {
         {kEngland, "11 Feb 1731/32", "%d %b %Q", 2353712, kOk, 14},
         // Refusals: fields that name no day, or different ones.
         {g, "July 1991", "%B %Y", 0, ParseError::no_single_day, 9},
-        {g, "2448451 1991-07-14", "%J %F", 0, ParseError::fields_disagree, 0},
+        // A field at odds with the day is reported where it begins.
+        {g, "2448451 1991-07-14", "%J %F", 0, ParseError::fields_disagree, 16},
+        {g, "2448451 1992-07-13", "%J %F", 0, ParseError::fields_disagree, 8},
+        {g, "2448451 Aug 13 1991", "%J %b %d %Y", 0, ParseError::fields_disagree, 8},
+        {g, "1991-07-13  195", "%F %j", 0, ParseError::fields_disagree, 12},
+        {g, "1991-07-13 W29", "%F W%V", 0, ParseError::fields_disagree, 12},
+        {g, "1991-07-13 1992", "%F %G", 0, ParseError::fields_disagree, 11},
         {g, "Friday 1991-07-13", "%A %F", 0, ParseError::weekday_mismatch, 0},
         {g, "1991-7-13", "%Y-%m-%d", 2448451, kOk, 9},
         {g, "1991-07-13", "%Y/%m/%d", 0, ParseError::bad_separator, 4},
@@ -139,6 +146,78 @@ TEST(CalendarParse, PatternsByTable) {
         {g, "1991-07-13 x", "%F", 0, ParseError::trailing_text, 11},
     };
     for (const Case& c : cases) check(c);
+}
+
+// The same pattern with an E modifier on every conversion, which the reader takes as the plain
+// letter but the common road (the letters most patterns are made of, read straight) leaves to
+// the full reader: both roads must give the same answer, refusals and their places included.
+std::string withModifiers(const std::string& pattern) {
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        out += pattern[i];
+        if (pattern[i] != '%') continue;
+        while (i + 1 < pattern.size() && std::strchr("-_0^#", pattern[i + 1]) != nullptr)
+            out += pattern[++i];
+        if (i + 1 < pattern.size()) {
+            out += 'E';
+            out += pattern[++i];
+        }
+    }
+    return out;
+}
+
+TEST(CalendarParse, CommonRoadAgreesWithTheFullReader) {
+    const char* const patterns[] = {
+        "%Y-%m-%d",       "%F",       "%Y%m%d",     "%d.%m.%Y",    "%m/%d/%Y", "%a, %b %d, %Y",
+        "%A, %B %-d, %Y", "%e %h %Y", "%Y-%m-%d%%", "%d %B %Y %A", "%Y %m"};
+    const char* const texts[] = {"1991-07-13",
+                                 " 1991-07-13",
+                                 "1991- 7-13",
+                                 "1991-7-13",
+                                 "-1991-07-13",
+                                 "+1991-07-13",
+                                 "1991-02-30",
+                                 "1991-13-01",
+                                 "1991-00-10",
+                                 "0000-01-01",
+                                 "99999999999-01-01",
+                                 "12345-01-01",
+                                 "1991-07-13 ",
+                                 "1991-07-13x",
+                                 "1991-07",
+                                 "19910713",
+                                 "199107131",
+                                 "13.07.1991",
+                                 "7/13/1991",
+                                 "07/13/1991 ",
+                                 "Sat, Jul 13, 1991",
+                                 "saturday, JULY 13, 1991",
+                                 "Fri, Jul 13, 1991",
+                                 "Sat, Jux 13, 1991",
+                                 "Sa, Jul 13, 1991",
+                                 "Sat, July 13, 1991",
+                                 "Saturday, July 13, 1991",
+                                 "13 Jul 1991",
+                                 "13 July 1991 Saturday",
+                                 "13 July 1991 Sun",
+                                 "1991-07-13%",
+                                 "1991 07",
+                                 "",
+                                 "%",
+                                 "Sat",
+                                 "1582-10-10"};
+    const Calendar calendars[] = {Calendar::gregorian(), Calendar::julian(), kGB,
+                                  *Calendar::region("IT")};
+    for (const Calendar& c : calendars)
+        for (const char* p : patterns)
+            for (const char* t : texts) {
+                const CivilParse common = c.parse(t, p);
+                const CivilParse full = c.parse(t, withModifiers(p));
+                EXPECT_EQ(common.error, full.error) << t << " by " << p;
+                EXPECT_EQ(common.offset, full.offset) << t << " by " << p;
+                EXPECT_EQ(common.jdn, full.jdn) << t << " by " << p;
+                EXPECT_EQ(common.date, full.date) << t << " by " << p;
+            }
 }
 
 // The patterns strptime reads as this reader does, on texts strftime writes (names also in

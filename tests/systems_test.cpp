@@ -596,7 +596,7 @@ TEST(SystemsFormat, PatternsOnTheSystemsLabels) {
         {System::of(SystemId::hebrew), passover, "%A %-d %B %Y %N", "Tuesday 15 Nisan 5784 A.M."},
         {System::of(SystemId::hebrew), passover, "%F %j", "5784-01-15 221"},
         {System::of(SystemId::hebrew), gregorian(2024, 3, 11), "%-d %B (%b) %Y",
-         "1 Adar II (Ada) 5784"},
+         "1 Adar II (Adar II) 5784"},
         {System::of(SystemId::hebrew), julian(-3760, 10, 6), "%-d %B %L", "29 Elul 1 before A.M."},
         {System::of(SystemId::islamicUmalqura), gregorian(2024, 3, 11), "%-d %B %Y %N",
          "1 Ramadan 1445 A.H."},

@@ -21,6 +21,8 @@
 #include <datelib/gedcom.h>
 #include <datelib/systems.h>
 
+#include "calendar_names.h"
+
 namespace {
 
 using namespace datelib;
@@ -139,18 +141,6 @@ std::optional<std::int64_t> number(std::string_view s, std::size_t maxDigits = 1
     return s[0] == '-' ? -v : v;
 }
 
-// A calendar by the names the datelib tool gives them: julian, gregorian, swedish or a region's
-// two-letter code in either case.
-std::optional<Calendar> calendarNamed(std::string_view name) {
-    if (name == "julian") return Calendar::julian();
-    if (name == "gregorian") return Calendar::gregorian();
-    if (name == "swedish") return Calendar::swedish();
-    if (name.size() != 2) return std::nullopt;
-    const char code[2] = {static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))),
-                          static_cast<char>(std::toupper(static_cast<unsigned char>(name[1])))};
-    return Calendar::region(std::string_view(code, 2));
-}
-
 // What the page reads in and draws the month of: a historical calendar with its year start, or
 // another calendar system.
 struct Scheme {
@@ -193,9 +183,10 @@ struct Scheme {
 
 Scheme chosen{Calendar::region("IT").value_or(Calendar::gregorian()), std::nullopt};
 
+// A calendar or system by the names the datelib tool gives them.
 std::optional<Scheme> schemeNamed(std::string_view name) {
-    if (const std::optional<Calendar> c = calendarNamed(name)) return Scheme{*c, std::nullopt};
-    if (const std::optional<System> s = System::named(name))
+    if (const std::optional<Calendar> c = cli::calendarNamed(name)) return Scheme{*c, std::nullopt};
+    if (const std::optional<System> s = cli::systemNamed(name))
         return Scheme{Calendar::gregorian(), *s};
     return std::nullopt;
 }
@@ -214,8 +205,10 @@ Reading refused(std::string why, std::size_t offset = std::string::npos) {
 
 Reading inRange(std::int64_t jdn) {
     if (jdn < kFirstJdn || jdn > kLastJdn)
-        return refused(std::string(kOutsideDateRange) + " (jdn:" + std::to_string(kFirstJdn) +
-                       " to jdn:" + std::to_string(kLastJdn) + ")");
+        // jdn:1 is January 2, 4713 B.C.E. in the proleptic Julian labels the page and the tool
+        // show (Date calls it January 1 by its own leap rule).
+        return refused("outside January 2, 4713 B.C.E. to December 31, 32767 (jdn:" +
+                       std::to_string(kFirstJdn) + " to jdn:" + std::to_string(kLastJdn) + ")");
     return Reading{jdn, {}, std::string::npos};
 }
 
@@ -308,6 +301,27 @@ Reading readIn(const Scheme& scheme, std::string_view text) {
         const auto jdn = number(s.substr(4), 18);
         if (!jdn) return refused("jdn: is not followed by a day number");
         return inRange(*jdn);
+    }
+    if (!scheme.system) {
+        // Every form in the calendar's own labels (weekdays, split years, ISO week and ordinal
+        // dates), as the datelib tool reads dates under --in, then "2/29/-45" with a signed year.
+        const CivilParse r = scheme.calendar.parse(s);
+        if (r) return inRange(r.jdn);
+        const std::size_t yearAt = s.find_first_of("/-", s.find_first_of("/-", 1) + 1) + 1;
+        if (yearAt > 0 && yearAt < s.size() && (s[yearAt] == '-' || s[yearAt] == '+')) {
+            if (const std::optional<CivilDate> f = numericFields(s)) {
+                const std::optional<std::int32_t> jdn = scheme.jdn(*f);
+                if (!jdn) return refused("no such day in that calendar");
+                return inRange(*jdn);
+            }
+        }
+        // The message counts bytes of the text without its blanks, as the datelib tool does;
+        // the offset handed to the page counts those of what was typed.
+        const auto lead = static_cast<std::size_t>(s.data() - text.data());
+        const ParseError why =
+            r.offset == 0 && r.error == ParseError::bad_number ? ParseError::unknown_form : r.error;
+        return refused(std::string(describe(why)) + ", at byte " + std::to_string(r.offset),
+                       lead + r.offset);
     }
     std::optional<CivilDate> fields = numericFields(s, scheme.system ? 13 : 12);
     if (!fields && scheme.system) {
@@ -592,7 +606,7 @@ const char* dl_calendars() {
     }
     j.close(']').key("systems").open('[');
     for (const SystemInfo& s : System::all())
-        if (s.id != SystemId::julian && s.id != SystemId::gregorian)
+        if (cli::systemNamed(s.name))
             j.open('{').field("name", s.name).field("era", s.era).field("rule", s.rule).close('}');
     j.close(']');
     j.field("firstJdn", kFirstJdn).field("lastJdn", kLastJdn);
@@ -647,8 +661,8 @@ const char* dl_day(int jdn) {
     for (const Region& r : regions()) j.str(r.calendar().text(jdn));
     j.close(']').key("systems").open('{');
     for (const SystemInfo& s : System::all())
-        if (s.id != SystemId::julian && s.id != SystemId::gregorian)
-            j.field(s.name, System::of(s.id).text(jdn));
+        if (const std::optional<System> system = cli::systemNamed(s.name))
+            j.field(s.name, system->text(jdn));
     j.close('}');
     j.field("maya", mayaText(jdn)).field("maya-round", mayaRoundText(jdn));
     // Easter of the year as January begins it in the place, or of the Gregorian year.

@@ -10,6 +10,7 @@ struct AddOptions {
     InputOptions input;
     OutputOptions output;
     OnError onError = OnError::skip;
+    bool sed = false;
 };
 
 // Amounts in order, with neighbouring months and years joined into one step of months.
@@ -45,6 +46,16 @@ int runAdd(Context& c, const AddOptions& o) {
     c.onError = o.onError;
     const std::vector<std::string> date(dateGiven ? 1 : 0, dateGiven ? args[0] : std::string());
     const Calendar calendar = countingCalendar(c);
+    if (o.sed) {
+        if (!checkSed(c, *printer)) return kBadUsage;
+        eachInput(c, date, 0, [&](std::string_view line, Where where) {
+            rewriteDates(c, *printer, line, where, [&](std::int32_t& jdn) {
+                return addAmounts(jdn, amounts, o.clamp, calendar);
+            });
+            return true;
+        });
+        return c.problems.status();
+    }
     eachInput(c, date, 0, [&](std::string_view text, Where where) {
         std::int32_t jdn = 0;
         if (!readDate(c, text, where, jdn)) return false;
@@ -71,7 +82,9 @@ void commands::add(CLI::App& app, Session& session) {
         ->required();
     add->add_flag("--clamp", o->clamp, "A day past the new month's end becomes its last day");
     o->input.addTo(add);
+    o->input.addPatternsTo(add);
     o->output.addTo(add);
+    addSedOption(add, o->sed);
     addOnErrorOption(add, o->onError);
     onRunReading(add, session, o->input, [o](Context& c) { return runAdd(c, *o); });
 }

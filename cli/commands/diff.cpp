@@ -53,6 +53,7 @@ void commands::diff(CLI::App& app, Session& session) {
     diff->add_flag("--clamp", o->clamp, "Count months as add --clamp moves them");
     diff->add_flag("--json", o->json, "Write one JSON object a line");
     o->input.addTo(diff);
+    o->input.addPatternsTo(diff);
     addOnErrorOption(diff, o->onError);
     onRunReading(diff, session, o->input, [o](Context& c) { return runDiff(c, *o); });
 }

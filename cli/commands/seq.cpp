@@ -52,6 +52,7 @@ void commands::seq(CLI::App& app, Session& session) {
         ->expected(2, 3);
     seq->add_flag("--clamp", o->clamp, "A day past a month's end becomes its last day");
     o->input.addTo(seq);
+    o->input.addPatternsTo(seq);
     o->output.addTo(seq);
     onRunReading(seq, session, o->input, [o](Context& c) { return runSeq(c, *o); });
 }

@@ -9,6 +9,8 @@
 #include <datelib/calendars.h>
 
 #include "pattern.h"
+#include "pattern_common.h"
+#include "scan.h"
 
 namespace datelib {
 
@@ -124,14 +126,19 @@ CivilParse Calendar::resolve(const Fields& f) const noexcept {
                : civil(j);
     if (has(f, Fields::kWeekday) && weekday0(j) != f.weekday0)
         return failure(ParseError::weekday_mismatch, f.weekdayAt);
-    const bool agree =
-        (!year || *year == c.year || (has(f, Fields::kOtherYear) && f.otherYear == c.year)) &&
-        (!has(f, Fields::kMonth) || f.month == c.month) &&
-        (!has(f, Fields::kDay) || f.day == c.day) &&
-        (!has(f, Fields::kDayOfYear) || static_cast<int>(f.dayOfYear) == dayOfYear(j)) &&
-        (!has(f, Fields::kIsoYear) || f.isoYear == isoWeek(j).year) &&
-        (!has(f, Fields::kIsoWeek) || f.isoWeek == isoWeek(j).week);
-    if (!agree) return failure(ParseError::fields_disagree, 0);
+    // The first field, in the order of a date, that is not the day's is the one reported.
+    if (year && *year != c.year && !(has(f, Fields::kOtherYear) && f.otherYear == c.year))
+        return failure(ParseError::fields_disagree, f.yearAt);
+    if (has(f, Fields::kMonth) && f.month != c.month)
+        return failure(ParseError::fields_disagree, f.monthAt);
+    if (has(f, Fields::kDay) && f.day != c.day)
+        return failure(ParseError::fields_disagree, f.dayAt);
+    if (has(f, Fields::kDayOfYear) && static_cast<int>(f.dayOfYear) != dayOfYear(j))
+        return failure(ParseError::fields_disagree, f.dayOfYearAt);
+    if (has(f, Fields::kIsoYear) && f.isoYear != isoWeek(j).year)
+        return failure(ParseError::fields_disagree, f.isoYearAt);
+    if (has(f, Fields::kIsoWeek) && f.isoWeek != isoWeek(j).week)
+        return failure(ParseError::fields_disagree, f.isoWeekAt);
     return CivilParse{j, c, ParseError::none, f.offset};
 }
 
@@ -164,12 +171,26 @@ ParseError Calendar::missingDayReason(CivilDate date) const noexcept {
 }
 
 CivilParse Calendar::parse(std::string_view text, std::string_view pattern) const noexcept {
+    // Most texts are a year, a month and a day by the common letters: read straight, the day
+    // found by its date. Anything else, a refusal included, takes the full reader, which says why.
+    if (detail::CommonFields c; detail::readCommonPattern(text, pattern, c) && in32(c.year) &&
+                                c.month - 1 < 12 && c.day - 1 < 31) {
+        const CivilDate date{static_cast<std::int32_t>(c.year), static_cast<std::uint8_t>(c.month),
+                             static_cast<std::uint8_t>(c.day)};
+        const std::optional<std::int32_t> j = jdn(date);
+        if (j && (c.weekday0 == c.kNoWeekday || detail::civil::weekday0(*j) == c.weekday0))
+            return CivilParse{*j, date, ParseError::none, text.size()};
+    }
+    return parseInFull(text, pattern);
+}
+
+CivilParse Calendar::parseInFull(std::string_view text, std::string_view pattern) const noexcept {
     return resolve(detail::readPattern(text, pattern, detail::kEnglishNames));
 }
 
 CivilParse Calendar::parse(std::string_view text) const noexcept {
     std::size_t begin = 0, end = text.size();
-    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const auto space = [](char c) { return detail::scan::isSpace(static_cast<unsigned char>(c)); };
     while (begin < end && space(text[begin])) ++begin;
     while (end > begin && space(text[end - 1])) --end;
     if (begin == end) return failure(ParseError::empty, text.size());
@@ -192,11 +213,12 @@ CivilParse Calendar::parse(std::string_view text) const noexcept {
     static constexpr Form kWords[] = {{"%A, %B %-d, %Q", false}, {"%B %-d, %Q", false}};
     std::size_t digits = body[0] == '-' || body[0] == '+';
     const bool sign = digits != 0;
-    while (digits < body.size() && body[digits] >= '0' && body[digits] <= '9') ++digits;
+    while (digits < body.size() && detail::scan::isDigit(static_cast<unsigned char>(body[digits])))
+        ++digits;
     // Three digits or a sign are no month: ISO first then. Else the numeric forms come first,
     // and ISO's (a year of one or two digits, or a week date) after them.
     const bool isoFirst = sign || digits >= 3;
-    const bool word = (body[0] | 0x20) >= 'a' && (body[0] | 0x20) <= 'z';
+    const bool word = detail::scan::isLetter(static_cast<unsigned char>(body[0]));
     CivilParse best = failure(ParseError::unknown_form, begin);
     std::optional<CivilParse> shaped;  // the first form whose shape the text had, refused
     bool any = false;

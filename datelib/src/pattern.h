@@ -19,6 +19,9 @@ namespace datelib::detail {
 struct EraWords {
     std::string_view after;
     std::string_view before;
+    // Whether the reader takes the words Date::parse reads for the common era (C.E., AD, B.C.
+    // ...) beside these: not for a calendar of another era, whose years they would misname.
+    bool commonEraWords = true;
 };
 inline constexpr EraWords kCommonEra{"C.E.", "B.C.E."};
 
@@ -109,8 +112,9 @@ struct PatternFields {
     std::uint32_t isoWeek = 0;
     std::uint32_t week = 0;  // of %U or %W
     std::int64_t jdn = 0;
-    // Where the fields that a calendar may refuse began, for its report.
+    // Where the fields that a calendar may refuse, or find at odds with the day, began.
     std::size_t yearAt = 0, monthAt = 0, dayAt = 0, weekdayAt = 0;
+    std::size_t dayOfYearAt = 0, isoYearAt = 0, isoWeekAt = 0;
     ParseError error = ParseError::none;
     std::size_t offset = 0;  // where reading failed, else the text's size
 };

@@ -1,12 +1,15 @@
 // The pattern reader: the letters, flags and widths of the pattern writer read back into
-// fields, which a calendar then turns into a day. It reads only inside the view it is given.
+// fields, which a calendar then turns into a day. It reads only inside the view it is given,
+// through the scanner every text reader of the library shares: its character classes, its era
+// words, its name table and its bounded cursor.
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string_view>
+#include <utility>
 
 #include "names.h"
 #include "pattern.h"
+#include "scan.h"
 
 namespace datelib::detail {
 
@@ -18,43 +21,46 @@ constexpr MonthName kEnglishMonths[12] = {
     {"July", "Jul", 7},     {"August", "Aug", 8},    {"September", "Sep", 9},
     {"October", "Oct", 10}, {"November", "Nov", 11}, {"December", "Dec", 12}};
 
-constexpr bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
-constexpr bool isSpace(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
-constexpr char lower(char c) noexcept {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c | 0x20) : c;
+const unsigned char* bytes(std::string_view s) noexcept {
+    return reinterpret_cast<const unsigned char*>(s.data());
 }
 
-// Whether `text` at `at` begins with `word`, in any letter case.
-bool startsWith(std::string_view text, std::size_t at, std::string_view word) noexcept {
-    if (word.empty() || text.size() - at < word.size()) return false;
+// Whether the bytes at p begin with `word`, in any letter case; p has word.size() bytes.
+bool sameFolded(const unsigned char* p, std::string_view word) noexcept {
     for (std::size_t k = 0; k < word.size(); ++k)
-        if (lower(text[at + k]) != lower(word[k])) return false;
+        if (scan::lower(p[k]) != scan::lower(static_cast<unsigned char>(word[k]))) return false;
     return true;
 }
 
-// The era words read beside a calendar's own: those Date::parse reads.
+// The era word at `at` (a run of letters and dots, read whole), and its length: the calendar's
+// own words, then those every reader of the library takes.
 enum class Era : std::uint8_t { none, after, before };
-constexpr std::string_view kBeforeWords[] = {"B.C.E.", "BCE", "B.C.", "BC"};
-constexpr std::string_view kAfterWords[] = {"C.E.", "CE", "A.D.", "AD"};
-
-// The era word at `at` (a run of letters and dots, read whole), and its length.
 Era eraAt(std::string_view text, std::size_t at, const EraWords& own,
           std::size_t& length) noexcept {
-    std::size_t end = at;
-    while (end < text.size() &&
-           (text[end] == '.' || (lower(text[end]) >= 'a' && lower(text[end]) <= 'z')))
-        ++end;
-    const std::string_view word = text.substr(at, end - at);
-    length = word.size();
-    const auto same = [word](std::string_view w) {
-        return !w.empty() && w.size() == word.size() && startsWith(word, 0, w);
-    };
-    if (same(own.before)) return Era::before;
-    if (same(own.after)) return Era::after;
-    for (const std::string_view w : kBeforeWords)
-        if (same(w)) return Era::before;
-    for (const std::string_view w : kAfterWords)
-        if (same(w)) return Era::after;
+    const unsigned char* const p = bytes(text) + at;
+    const std::size_t left = text.size() - at;
+    const auto wordByte = [](unsigned char c) { return c == '.' || scan::isLetter(c); };
+    // The calendar's own words as they are written: they may hold a space or letters beyond
+    // ASCII ("before A.M.", "Shōwa"); the longer word before first.
+    for (const auto& [w, era] :
+         {std::pair{own.before, Era::before}, std::pair{own.after, Era::after}})
+        if (!w.empty() && w.size() <= left && sameFolded(p, w) &&
+            (w.size() == left || !wordByte(p[w.size()]))) {
+            length = w.size();
+            return era;
+        }
+    std::size_t n = 0;
+    while (n < left && wordByte(p[n])) ++n;
+    length = n;
+    if (!own.commonEraWords) return Era::none;
+    switch (scan::eraOf(p, n)) {
+        case scan::Era::bce:
+            return Era::before;
+        case scan::Era::ce:
+            return Era::after;
+        case scan::Era::none:
+            break;
+    }
     return Era::none;
 }
 
@@ -64,14 +70,12 @@ constexpr std::int64_t kNumberCap = std::int64_t{1} << 40;
 class Reader {
   public:
     Reader(std::string_view text, const CalendarNames& names, PatternFields& f) noexcept
-        : text_(text), names_(names), f_(f) {}
+        : text_(text), at_(bytes(text), 0, text.size()), names_(names), f_(f) {}
 
     // Reads the text by the pattern from the current position; false once an error is set.
     bool read(std::string_view pattern) noexcept;
-    std::size_t pos() const noexcept { return i_; }
-    void skipSpaces() noexcept {
-        while (i_ < text_.size() && isSpace(text_[i_])) ++i_;
-    }
+    std::size_t pos() const noexcept { return at_.pos(); }
+    void skipSpaces() noexcept { at_.spaces(); }
     bool fail(ParseError e, std::size_t at) noexcept {
         f_.error = e;
         f_.offset = at;
@@ -81,10 +85,15 @@ class Reader {
   private:
     bool conversion(char letter, unsigned width, bool conversionNext) noexcept;
     bool literal(std::string_view s) noexcept {
-        if (text_.size() - i_ < s.size() || text_.substr(i_, s.size()) != s)
-            return fail(ParseError::bad_separator, i_);
-        i_ += s.size();
+        if (text_.size() - pos() < s.size() || text_.substr(pos(), s.size()) != s)
+            return fail(ParseError::bad_separator, pos());
+        at_.skip(s.size());
         return true;
+    }
+    // Where a number begins, past the spaces before it.
+    std::size_t numberAt() noexcept {
+        skipSpaces();
+        return pos();
     }
     // A number after any spaces: at most `most` digits, a sign first where `sign` allows one.
     bool number(unsigned most, bool sign, std::int64_t& value) noexcept;
@@ -98,56 +107,71 @@ class Reader {
     bool yearForPeople(unsigned width, std::int64_t& year) noexcept;
     bool monthName() noexcept;
     bool weekdayName() noexcept;
+    bool dualYear(unsigned width) noexcept;
     void setWeekday(std::uint32_t wd0, std::size_t at) noexcept {
         f_.has |= PatternFields::kWeekday;
         f_.weekday0 = wd0;
         f_.weekdayAt = at;
     }
+    // The longest of `count` names that the text here begins with, in any letter case: its
+    // index, and its length in `best` (0 when none).
+    template <typename NameOf>
+    std::size_t longestName(std::size_t count, NameOf nameOf, std::size_t& best) const noexcept {
+        const std::size_t left = text_.size() - pos();
+        std::size_t found = 0;
+        best = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::string_view name = nameOf(k);
+            if (name.size() > best && name.size() <= left && sameFolded(at_.from(pos()), name)) {
+                best = name.size();
+                found = k;
+            }
+        }
+        return found;
+    }
 
     std::string_view text_;
+    scan::Scanner at_;
     const CalendarNames& names_;
     PatternFields& f_;
-    std::size_t i_ = 0;
     unsigned width_ = 0;  // of the conversion being read, 0 for none
 };
 
 bool Reader::number(unsigned most, bool sign, std::int64_t& value) noexcept {
-    skipSpaces();
-    const std::size_t start = i_;
+    const std::size_t start = numberAt();
     bool negative = false;
-    if (sign && i_ < text_.size() && (text_[i_] == '-' || text_[i_] == '+')) {
-        negative = text_[i_] == '-';
-        ++i_;
+    if (sign && (at_.at('-') || at_.at('+'))) {
+        negative = at_.peek() == '-';
+        at_.skip(1);
         // A width counts the sign, as the writer pads to it.
         if (most > 1 && most == width_) --most;
     }
+    const unsigned char* const p = at_.from(pos());
+    const std::size_t left = text_.size() - pos();
     std::int64_t v = 0;
-    unsigned n = 0;
-    while (i_ < text_.size() && n < most && isDigit(text_[i_])) {
-        v = std::min(v * 10 + (text_[i_] - '0'), kNumberCap);
-        ++i_;
-        ++n;
-    }
+    std::size_t n = 0;
+    for (; n < left && n < most && scan::isDigit(p[n]); ++n)
+        v = std::min(v * 10 + (p[n] - '0'), kNumberCap);
     if (n == 0) return fail(ParseError::bad_number, start);
+    at_.skip(n);
     value = negative ? -v : v;
     return true;
 }
 
 bool Reader::yearForPeople(unsigned width, std::int64_t& year) noexcept {
     std::int64_t n = 0;
-    const std::size_t at = i_;
+    const std::size_t at = numberAt();
     if (!number(width != 0 ? width : 11, false, n)) return false;
     if (n == 0) return fail(ParseError::year_zero, at);
     year = n;
-    std::size_t k = i_;
-    while (k < text_.size() && (text_[k] == ' ' || text_[k] == '\t')) ++k;
+    scan::Scanner look = at_;
+    if (!look.blanks() || look.atEnd()) return true;
     std::size_t length = 0;
-    if (k != i_ && k < text_.size()) {
-        const Era era = eraAt(text_, k, names_.era, length);
-        if (era != Era::none) {
-            i_ = k + length;
-            if (era == Era::before) year = 1 - n;
-        }
+    const Era era = eraAt(text_, look.pos(), names_.era, length);
+    if (era != Era::none) {
+        look.skip(length);
+        at_ = look;
+        if (era == Era::before) year = 1 - n;
     }
     return true;
 }
@@ -155,38 +179,52 @@ bool Reader::yearForPeople(unsigned width, std::int64_t& year) noexcept {
 bool Reader::monthName() noexcept {
     // The longest name that the text begins with, full or abbreviated.
     std::size_t best = 0;
-    std::uint32_t number = 0;
-    for (std::size_t k = 0; k < names_.monthCount; ++k) {
-        const MonthName& m = names_.months[k];
-        for (const std::string_view name : {m.full, m.abbr})
-            if (name.size() > best && startsWith(text_, i_, name)) {
-                best = name.size();
-                number = m.number;
-            }
-    }
-    if (best == 0) return fail(ParseError::bad_month_name, i_);
-    f_.monthAt = i_;
+    const std::size_t k = longestName(
+        2 * names_.monthCount,
+        [this](std::size_t i) {
+            const MonthName& m = names_.months[i / 2];
+            return i % 2 == 0 ? m.full : m.abbr;
+        },
+        best);
+    if (best == 0) return fail(ParseError::bad_month_name, pos());
+    f_.monthAt = pos();
     f_.has |= PatternFields::kMonth;
-    f_.month = number;
-    i_ += best;
+    f_.month = names_.months[k / 2].number;
+    at_.skip(best);
     return true;
 }
 
 bool Reader::weekdayName() noexcept {
     std::size_t best = 0;
-    std::uint32_t number = 0;
-    for (std::uint32_t k = 0; k < 14; ++k) {
-        const std::string_view name = names_.weekdayNames != nullptr ? names_.weekdayNames[k]
-                                      : k < 7 ? std::string_view(kDayNames[k].text, kDayLen.of[k])
-                                              : std::string_view(kDayNames[k - 7].text, 3);
-        if (name.size() > best && startsWith(text_, i_, name)) {
-            best = name.size();
-            number = k % 7;
-        }
+    const std::size_t k = longestName(
+        14,
+        [this](std::size_t i) {
+            if (names_.weekdayNames != nullptr) return names_.weekdayNames[i];
+            return i < 7 ? std::string_view(kDayNames[i].text, kDayLen.of[i])
+                         : std::string_view(kDayNames[i - 7].text, 3);
+        },
+        best);
+    if (best == 0) return fail(ParseError::bad_weekday_name, pos());
+    setWeekday(static_cast<std::uint32_t>(k % 7), pos());
+    at_.skip(best);
+    return true;
+}
+
+bool Reader::dualYear(unsigned width) noexcept {
+    f_.yearAt = numberAt();
+    if (!yearForPeople(width, f_.year)) return false;
+    f_.has |= PatternFields::kYear;
+    if (!at_.take('/')) return true;
+    const std::size_t at = pos();
+    std::int64_t later = 0;
+    if (!yearForPeople(0, later)) return false;
+    // "1731/32": the later year by its last two digits.
+    if (pos() - at == 2 && f_.year > 0 && later > 0) {
+        later += f_.year - f_.year % 100;
+        if (later <= f_.year) later += 100;
     }
-    if (best == 0) return fail(ParseError::bad_weekday_name, i_);
-    setWeekday(number, i_);
-    i_ += best;
+    f_.otherYear = later;
+    f_.has |= PatternFields::kOtherYear;
     return true;
 }
 
@@ -199,46 +237,54 @@ bool Reader::conversion(char letter, unsigned width, bool conversionNext) noexce
     const unsigned yearDigits = width != 0 ? width : conversionNext ? 4 : 11;
     switch (letter) {
         case 'Y':
-            f_.yearAt = i_;
+            f_.yearAt = numberAt();
             if (!number(yearDigits, true, f_.year)) return false;
             f_.has |= F::kYear;
             return true;
         case 'G':
+            f_.isoYearAt = numberAt();
             if (!number(yearDigits, true, f_.isoYear)) return false;
             f_.has |= F::kIsoYear;
             return true;
         case 'C':
+            f_.yearAt = numberAt();
             if (!number(width != 0 ? width : conversionNext ? 2 : 9, true, f_.century))
                 return false;
             f_.has |= F::kCentury;
             return true;
         case 'y':
-        case 'g':
+        case 'g': {
+            const std::size_t at = numberAt();
             if (!number(width != 0 ? width : 2, false, v)) return false;
             if (letter == 'y') {
+                if (!(f_.has & F::kCentury)) f_.yearAt = at;
                 f_.yearInCentury = v;
                 f_.has |= F::kYearInCentury;
             } else {
+                f_.isoYearAt = at;
                 f_.isoYearInCentury = v;
                 f_.has |= F::kIsoYearInCentury;
             }
             return true;
+        }
         case 'm':
-            f_.monthAt = i_;
+            f_.monthAt = numberAt();
             if (!small(2, width, f_.month)) return false;
             f_.has |= F::kMonth;
             return true;
         case 'd':
         case 'e':
-            f_.dayAt = i_;
+            f_.dayAt = numberAt();
             if (!small(2, width, f_.day)) return false;
             f_.has |= F::kDay;
             return true;
         case 'j':
+            f_.dayOfYearAt = numberAt();
             if (!small(3, width, f_.dayOfYear)) return false;
             f_.has |= F::kDayOfYear;
             return true;
         case 'V':
+            f_.isoWeekAt = numberAt();
             if (!small(2, width, f_.isoWeek)) return false;
             f_.has |= F::kIsoWeek;
             return true;
@@ -249,7 +295,7 @@ bool Reader::conversion(char letter, unsigned width, bool conversionNext) noexce
             return true;
         case 'u':
         case 'w': {
-            const std::size_t at = i_;
+            const std::size_t at = numberAt();
             if (!small(1, width, u)) return false;
             if (letter == 'u' ? u < 1 || u > 7 : u > 6) return fail(ParseError::bad_number, at);
             setWeekday(u % 7, at);
@@ -260,42 +306,27 @@ bool Reader::conversion(char letter, unsigned width, bool conversionNext) noexce
             f_.has |= F::kJdn;
             return true;
         case 'o':
+            f_.yearAt = numberAt();
             if (!number(width != 0 ? width : 11, false, f_.yearOfEra)) return false;
             f_.has |= F::kYearOfEra;
             return true;
         case 'N': {
             skipSpaces();
             std::size_t length = 0;
-            const Era era = eraAt(text_, i_, names_.era, length);
-            if (era == Era::none) return fail(ParseError::unknown_form, i_);
+            const Era era = eraAt(text_, pos(), names_.era, length);
+            if (era == Era::none) return fail(ParseError::unknown_form, pos());
             f_.before = era == Era::before;
             f_.has |= F::kEra;
-            i_ += length;
+            at_.skip(length);
             return true;
         }
         case 'L':
-            f_.yearAt = i_;
+            f_.yearAt = numberAt();
             if (!yearForPeople(width, f_.year)) return false;
             f_.has |= F::kYear;
             return true;
-        case 'Q': {
-            f_.yearAt = i_;
-            if (!yearForPeople(width, f_.year)) return false;
-            f_.has |= F::kYear;
-            if (i_ == text_.size() || text_[i_] != '/') return true;
-            ++i_;
-            const std::size_t at = i_;
-            std::int64_t later = 0;
-            if (!yearForPeople(0, later)) return false;
-            // "1731/32": the later year by its last two digits.
-            if (i_ - at == 2 && f_.year > 0 && later > 0) {
-                later += f_.year - f_.year % 100;
-                if (later <= f_.year) later += 100;
-            }
-            f_.otherYear = later;
-            f_.has |= F::kOtherYear;
-            return true;
-        }
+        case 'Q':
+            return dualYear(width);
         case 'B':
         case 'b':
         case 'h':
@@ -323,21 +354,22 @@ bool Reader::read(std::string_view pattern) noexcept {
     const char* p = pattern.data();
     const char* const end = p + pattern.size();
     while (p != end) {
-        if (isSpace(*p)) {
+        if (scan::isSpace(static_cast<unsigned char>(*p))) {
             skipSpaces();
             ++p;
             continue;
         }
         if (*p != '%') {
-            if (i_ == text_.size() || text_[i_] != *p) return fail(ParseError::bad_separator, i_);
-            ++i_;
+            if (!at_.take(static_cast<unsigned char>(*p)))
+                return fail(ParseError::bad_separator, pos());
             ++p;
             continue;
         }
         const char* q = p + 1;
         while (q != end && (*q == '-' || *q == '_' || *q == '0' || *q == '^' || *q == '#')) ++q;
         unsigned width = 0;
-        for (; q != end && isDigit(*q); ++q) width = std::min(width * 10 + (*q - '0'), 1024u);
+        for (; q != end && scan::isDigit(static_cast<unsigned char>(*q)); ++q)
+            width = std::min(width * 10 + static_cast<unsigned>(*q - '0'), 1024u);
         if (q != end && (*q == 'E' || *q == 'O')) ++q;
         if (q == end) return literal(std::string_view(p, static_cast<std::size_t>(end - p)));
         const char letter = *q++;

@@ -1,23 +1,28 @@
 // Text of the calendar systems: a day in words, and by a pattern through the pattern engine,
 // with the system's month names and era words.
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <datelib/systems.h>
 
 #include "pattern.h"
+#include "systems_names.h"
 
 namespace datelib {
-namespace {
 
-// Roman numerals, as the French Republic wrote its years ("an XIV"), for 1 to 3999.
-std::string roman(std::int32_t n) {
-    constexpr std::pair<int, const char*> kDigits[] = {
+namespace detail::systems {
+
+std::size_t romanNumeral(std::int32_t n, char (&out)[16]) noexcept {
+    constexpr std::pair<int, std::string_view> kDigits[] = {
         {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
         {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
-    std::string s;
+    if (n < 1 || n > 3999) return 0;
+    std::size_t length = 0;
     for (const auto& [value, text] : kDigits)
-        for (; n >= value; n -= value) s += text;
-    return s;
+        for (; n >= value; n -= value)
+            for (const char c : text) out[length++] = c;
+    return length;
 }
 
 // The words for the years before each system's first, in the order of SystemId.
@@ -25,22 +30,24 @@ constexpr std::string_view kBefore[] = {
     "B.C.E.",      "B.C.E.",        "before A.M.", "before A.H.",   "before A.H.", "before A.H.",
     "before A.P.", "before A.M.",   "before E.E.", "before A.A.",   "before Saka", "before an",
     "before A.M.", "before A.Arm.", "before B.E.", "before Minguo", "B.C.E."};
-static_assert(std::size(kBefore) == std::size(detail::systems::kSystems));
+static_assert(std::size(kBefore) == std::size(kSystems));
 
-detail::EraWords eraWords(const System& s) {
+EraWords eraWords(const System& s) noexcept {
     const std::string_view after = s.info().era;
-    return detail::EraWords{after.empty() ? detail::kCommonEra.after : after,
-                            kBefore[static_cast<std::size_t>(s.id())]};
+    return EraWords{after.empty() ? kCommonEra.after : after,
+                    kBefore[static_cast<std::size_t>(s.id())]};
 }
 
-// The first three characters of a name (UTF-8 aware: "Hoṙi" gives "Hoṙ").
-std::string_view abbreviation(std::string_view name) {
-    std::size_t i = 0;
-    for (int chars = 0; i < name.size() && chars < 3; ++chars) {
-        ++i;
-        while (i < name.size() && (static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) ++i;
-    }
-    return name.substr(0, i);
+}  // namespace detail::systems
+
+namespace {
+
+using detail::systems::eraWords;
+
+// Roman numerals, as the French Republic wrote its years ("an XIV").
+std::string roman(std::int32_t n) {
+    char digits[16];
+    return std::string(digits, detail::systems::romanNumeral(n, digits));
 }
 
 detail::DayLabels labelsOf(const System& s, std::int32_t jdn) {
@@ -61,7 +68,7 @@ detail::DayLabels labelsOf(const System& s, std::int32_t jdn) {
         d.month,
         d.day,
         month,
-        abbreviation(month),
+        detail::systems::abbreviationOf(s.id(), month),
         era,
         nullptr,
         &s,

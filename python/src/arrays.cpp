@@ -492,6 +492,9 @@ void bindArrays(py::module_& m) {
           "of str) read by Calendar.parse, with the pattern when one is given: an int64 array "
           "of its shape, datelib.MISSING for a text that is no day of the calendar (and for "
           "None), or with errors='raise' a datelib.ParseError naming the first.");
+    m.def("parse_array", &parseArray<System>, py::arg("texts"), py::arg("calendar"),
+          py::arg("pattern") = py::none(), py::arg("errors") = "missing",
+          "The same in a system (System.parse's).");
     m.def("format_array", &formatArray<Calendar>, py::arg("jdns"), py::arg("pattern"),
           py::arg("calendar"),
           "The texts of an array of day numbers by a pattern (Calendar.format's) in a calendar, "

@@ -1,6 +1,8 @@
 // datelib.System, the calendars of other traditions, and the Maya counts.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <datelib/systems.h>
 
@@ -105,6 +107,19 @@ void bindSystems(py::module_& m) {
             "The day by a pattern of Calendar.format on this system's labels, %N its era word: "
             "System.named('hebrew').format(2460424, '%A %-d %B %Y %N') is 'Tuesday 15 Nisan "
             "5784 A.M.'.")
+        .def(
+            "parse",
+            [](const System& s, std::string_view text, const std::optional<std::string>& pattern) {
+                const CivilParse r = pattern ? s.parse(text, *pattern) : s.parse(text);
+                if (!r) raiseParseError(describe(r.error), reasonName(r.error), text, r.offset);
+                return r.jdn;
+            },
+            py::arg("text"), py::arg("pattern") = py::none(),
+            "The day number of a date of this system as text() and format() write it: "
+            "System.named('hebrew').parse('15 Nisan 5784') is 2460424, the French year in "
+            "Roman numerals ('18 Brumaire an VIII'), the Japanese era before its year; with a "
+            "pattern, text as format(jdn, pattern) writes it. Raises datelib.ParseError (reason "
+            "'day_not_in_month' for 30 Adar 5785 ...).")
         .def(
             "__eq__", [](const System& a, const System& b) { return a == b; }, py::is_operator())
         .def(

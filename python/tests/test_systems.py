@@ -5,7 +5,7 @@ import pickle
 
 import numpy as np
 import pytest
-from convertdate import armenian, coptic, hebrew, indian_civil, islamic, mayan
+from convertdate import armenian, coptic, french_republican, hebrew, indian_civil, islamic, mayan, persian
 
 import datelib
 
@@ -116,3 +116,69 @@ def test_format_on_a_systems_labels():
         got = datelib.format_array(jdns, pattern, fr)
         assert got.tolist() == [fr.format(int(j), pattern) for j in jdns]
     assert "Pluviôse" in datelib.format_array(np.array([2380000]), "%B", fr)[0]
+
+
+@pytest.mark.parametrize("name", [s.name for s in datelib.systems()])
+def test_parse_reads_back_what_text_and_format_write(name):
+    s = System.named(name)
+    patterns = ["%A %-d %b %Y %N", "%Y %j %N", "%J"]
+    if name != "japanese":  # its years are an era's only beside the era's name
+        patterns += ["%-d %B %L", "%F"]
+    for jdn in list(range(2340000, 2470000, 97)) + [0, 2**31 - 400, -(2**31) + 400]:
+        assert s.parse(s.text(jdn)) == jdn, (jdn, s.text(jdn))
+        for pattern in patterns:
+            assert s.parse(s.format(jdn, pattern), pattern) == jdn, (jdn, pattern)
+
+
+# convertdate's month names, in the order of its month numbers (Hebrew: Nisan 1 ... Adar 12,
+# Adar Bet 13 as the library numbers them; Coptic and Armenian with the epagomenal days as 13).
+# Its Islamic names of the fourth to sixth months end in a comma, a slip of its table: the
+# names are read without it.
+NAMED = {
+    "hebrew": (hebrew.MONTHS, 5784),
+    "islamic-civil": (islamic.MONTHS, 1445),
+    "persian": (persian.MONTHS, 1403),
+    "coptic": (coptic.MONTHS, 1740),
+    "armenian": (armenian.MONTHS, 1473),
+    "french-republican": (french_republican.MONTHS, 232),
+    "indian": (indian_civil.MONTHS, 1946),
+}
+
+
+@pytest.mark.parametrize("name", sorted(NAMED))
+def test_parse_reads_convertdates_month_names(name):
+    s = System.named(name)
+    months, year = NAMED[name]
+    assert len(months) == s.months_in_year(year)
+    for number, month in enumerate(months, start=1):
+        text = f"1 {month.rstrip(',')} {year}"
+        assert s.civil(s.parse(text)) == (year, number, 1), text
+
+
+@pytest.mark.parametrize(
+    "name, text, reason, offset",
+    [
+        ("hebrew", "30 Adar 5785", "day_not_in_month", 0),
+        ("hebrew", "1 Adar II 5785", "month_out_of_range", 2),
+        ("french-republican", "1 Brumaire an XIIII", "bad_number", 14),
+        ("japanese", "1 January Reiwa 1", "fields_disagree", 0),
+        ("armenian", "1 Nawasard 1473 A.H.", "trailing_text", 16),
+    ],
+)
+def test_system_parse_refusals_say_why(name, text, reason, offset):
+    with pytest.raises(datelib.ParseError) as info:
+        System.named(name).parse(text)
+    assert (info.value.reason, info.value.offset) == (reason, offset)
+
+
+def test_parse_array_in_a_system():
+    fr = System.named("french-republican")
+    jdns = np.arange(2375840, 2380700, 7)
+    for pattern in (None, "%-d %B %N %Y", "%F"):
+        texts = [fr.text(int(j)) for j in jdns] if pattern is None else datelib.format_array(jdns, pattern, fr)
+        assert np.array_equal(datelib.parse_array(texts, fr, pattern=pattern), jdns), pattern
+    got = datelib.parse_array(["18 Brumaire an VIII", "6 Sansculottides an II", None], fr)
+    assert got.tolist() == [2378444, datelib.MISSING, datelib.MISSING]
+    with pytest.raises(datelib.ParseError, match=r"texts\[1\]") as info:
+        datelib.parse_array(["18 Brumaire an VIII", "6 Sansculottides an II"], fr, errors="raise")
+    assert info.value.reason == "day_not_in_month"

@@ -140,13 +140,13 @@ TEST(ToolMessages, EchoedInputIsEscapedAndCut) {
     const std::string prefix = "datelib add: line 1: \"";
     const EchoCase cases[] = {
         {"\x1b]0;pwned\x07", "\\x1b]0;pwned\\x07\": not a date in any accepted form, at byte 0\n"},
-        {std::string("ab\0cd", 5), "ab\\x00cd\": no month has this name, at byte 0\n"},
+        {std::string("ab\0cd", 5), "ab\\x00cd\": no weekday has this name, at byte 0\n"},
         {"\xc2\x9b"
          "2J \xff\xc3 caf\xc3\xa9 \xe2\x82\xac",
          "\\xc2\\x9b2J \\xff\\xc3 caf\xc3\xa9 \xe2\x82\xac\": not a date in any accepted form, at "
          "byte 0\n"},
         {"x" + std::string(100, 'y'),
-         "x" + std::string(59, 'y') + "...\": no month has this name, at byte 0\n"},
+         "x" + std::string(59, 'y') + "...\": no weekday has this name, at byte 0\n"},
         // A line longer than the reader's buffer is not read, nor held whole.
         {std::string(1 << 20, '7'),
          std::string(60, '7') + "...\": the line is too long to be a date\n"},

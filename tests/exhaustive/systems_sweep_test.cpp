@@ -15,28 +15,21 @@
 #include <datelib/config.h>
 #include <datelib/systems.h>
 
+#include "every_system.h"
+
 #include "parallel_sweep.h"
 
 namespace {
 
 using datelib::CivilDate;
-using datelib::FrenchRule;
 using datelib::System;
-using datelib::SystemId;
+using datelib::testing::everySystem;
 using datelib::testing::Findings;
 
 constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kStride = 1009;
 constexpr std::int64_t kEnd = 1 << 20;
-
-std::vector<System> everySystem() {
-    std::vector<System> systems;
-    for (const datelib::SystemInfo& info : System::all()) systems.push_back(System::of(info.id));
-    systems.push_back(System::of(SystemId::frenchRepublican, FrenchRule::continuous));
-    systems.push_back(System::of(SystemId::frenchRepublican, FrenchRule::madler));
-    return systems;
-}
 
 std::string show(const System& s, std::int64_t j, CivilDate c) {
     return s.name() + " " + std::to_string(j) + ": " + std::to_string(c.year) + "-" +

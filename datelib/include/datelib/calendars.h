@@ -518,6 +518,10 @@ class DATELIB_API Calendar {
     // The day of fields a pattern read, and the reason there is none. Its argument is internal,
     // so the shared library keeps it out of its interface.
     DATELIB_DETAIL_HIDDEN CivilParse resolve(const detail::PatternFields& fields) const noexcept;
+    // parse(text, pattern) by the full reader, out of line: the road of every text that the
+    // common letters do not read straight, refusals among them.
+    DATELIB_DETAIL_NOINLINE CivilParse parseInFull(std::string_view text,
+                                                   std::string_view pattern) const noexcept;
     // Why the calendar has no day of a date of months 1 to 12 and days 1 to 31.
     ParseError missingDayReason(CivilDate date) const noexcept;
     // The day `months` months on from the label of `jdn`, kNone past the 32-bit days; a day

@@ -137,6 +137,34 @@ class System {
     DATELIB_API std::size_t format(char* out, std::size_t size, std::int32_t jdn,
                                    std::string_view pattern) const noexcept;
     DATELIB_API std::string format(std::int32_t jdn, std::string_view pattern) const;
+    // %b writes the shortest beginning of three characters or more that begins no other month
+    // name of the system, so every abbreviation reads back: "Vend" and "Vent", "Sha'" and
+    // "Shaw", "Adar I" whole.
+
+    // ---- Reading.
+    // Reads one date of this system, white space around it ignored, in the forms text() and
+    // format() write: "5784-01-15" (year, month number and day, the year signed); the day,
+    // the month's name and the year, with the era word if wanted ("15 Nisan 5784",
+    // "15 Nisan 5784 A.M.", "10 Tishri 5 before A.M.", "1 Tishri -5 A.M."), a weekday first
+    // ("Tuesday, 15 Nisan 5784") or the month first ("Nisan 15, 5784"); the French year in
+    // Roman numerals or digits after "an" ("18 Brumaire an VIII", "1 Germinal an 232"); the
+    // Japanese era before its year ("20 March Reiwa 6"; a year without an era is Gregorian).
+    // Month names in any letter case, in full or as %b writes them, and as ICU and convertdate
+    // write them in English ("Heshvan", "Rabiʻ I", "Paopi"; the French ones without accents
+    // too); "Adar" is month 12 of a Hebrew leap year as well. The julian and gregorian systems
+    // read as Calendar::julian() and gregorian() do. A day the system lacks is refused with its
+    // reason: "30 Adar 5785" gives ParseError::day_not_in_month, "1 Adar II 5785"
+    // ParseError::month_out_of_range; "1 January Reiwa 1" (Heisei 31) ParseError::fields_disagree.
+    //   System::of(SystemId::hebrew).parse("15 Nisan 5784").jdn is 2460424.
+    DATELIB_API CivilParse parse(std::string_view text) const noexcept;
+    // Reads text as format() writes it by `pattern`, as Calendar::parse(text, pattern) reads it,
+    // on this system's labels: its month names, its era words for %N and %L ("A.H.",
+    // "before A.H."; the common era's only in the julian and gregorian systems), its years. The
+    // Japanese year is an era's where %N names the era, else the Gregorian year; %y alone
+    // names no year but in the julian and gregorian systems.
+    //   System::of(SystemId::persian).parse("1403/01/01", "%Y/%m/%d").jdn is 2460390.
+    DATELIB_API CivilParse parse(std::string_view text, std::string_view pattern) const noexcept;
+
     // The first day of a year: 1 Tishri, 1 September (Byzantine), else day 1 of month 1; none
     // outside 32 bits.
     constexpr std::optional<std::int32_t> yearStart(std::int32_t year) const noexcept {
