@@ -26,6 +26,20 @@ void putIsoYear(Writer& out, std::int32_t year) {
 // "1991-07-13": the proleptic Gregorian calendar, as ISO 8601 has it.
 void putIso(Writer& out, std::int32_t jdn) {
     const CivilDate d = Calendar::gregorian().civil(jdn);
+    if (d.year >= 0 && d.year <= 9999) {  // the usual ten bytes, written in place
+        char* p = out.reserve(10);
+        const auto two = [](char* at, unsigned v) {
+            at[0] = static_cast<char>('0' + v / 10);
+            at[1] = static_cast<char>('0' + v % 10);
+        };
+        two(p, static_cast<unsigned>(d.year) / 100);
+        two(p + 2, static_cast<unsigned>(d.year) % 100);
+        p[4] = '-';
+        two(p + 5, d.month);
+        p[7] = '-';
+        two(p + 8, d.day);
+        return out.commit(10);
+    }
     putIsoYear(out, d.year);
     out.put('-');
     putPadded(out, d.month, 2);
