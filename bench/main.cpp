@@ -431,6 +431,20 @@ std::string table(const std::map<std::string, double>& ns) {
            "datelib", 1.2);
     atMost("Calendar civil and weekday vs Date's count -> fields", kCountToFields,
            "datelib Calendar", kCountToFields, "datelib", 1.2);
+    // The calendar layer's patterns beside glibc's with the same pattern, and its month steps
+    // beside Date's: from the fields Date holds, and from a day count as the calendar starts.
+    atMost("Calendar::format(\"%Y-%m-%d\") vs strftime", kFormatIso, "datelib Calendar::format",
+           kFormatIso, "glibc strftime %Y-%m-%d", 0.5);
+    atMost("Calendar::format(\"%A, %B %-d, %Y\") vs strftime", kFormatFull,
+           "datelib Calendar::format", kFormatFull, "glibc strftime", 0.5);
+    atMost("Calendar::parse(text, \"%Y-%m-%d\") vs strptime", kParseIso, "datelib Calendar::parse",
+           kParseIso, "glibc strptime", 0.5);
+    atMost("Calendar::parse(text, \"%a, %b %d, %Y\") vs strptime", kParseNameFirst,
+           "datelib Calendar::parse", kParseNameFirst, "glibc strptime", 0.5);
+    atMost("Calendar::addMonths vs Date::AddMonths", kAddMonths, "datelib Calendar", kAddMonths,
+           "datelib", 1.0);
+    atMost("Calendar::addMonths vs Date(count).AddMonths", kAddMonths, "datelib Calendar",
+           kAddMonths, "datelib Date(count)", 1.0);
     return out.str();
 }
 

@@ -7,10 +7,11 @@
 //   datelib_systems_bench [benchmark flags] [--table=FILE]
 //
 // Prints, and with --table writes as Markdown, the ns per operation of each row and ICU's time
-// over ours.
+// over ours; then System::parse of each day's text against ICU's SimpleDateFormat::parse.
 #include <benchmark/benchmark.h>
 #include <unicode/calendar.h>
 #include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
 #include <atomic>
@@ -171,16 +172,71 @@ void icuJdnRow(benchmark::State& state, const Row& row) {
     state.SetItemsProcessed(state.iterations() * kBatch);
 }
 
+// Reading a day's words: System::parse of the text System::text writes ("15 Nisan 5784 A.M.")
+// against ICU's SimpleDateFormat::parse of the text it formats by "d MMMM G yyyy" (the era with
+// the year, as the Minguo and Japanese years need; four y, as ICU reads two digits of "y" as a
+// year of its default century), the same days.
+std::vector<std::string> textsOf(System s) {
+    std::vector<std::string> v;
+    for (std::int32_t j : inputDays()) v.push_back(s.text(j));
+    return v;
+}
+
+void parseRow(benchmark::State& state, System s) {
+    const std::vector<std::string> texts = textsOf(s);
+    for (auto _ : state)
+        for (const std::string& t : texts) benchmark::DoNotOptimize(s.parse(t));
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
+
+std::unique_ptr<icu::SimpleDateFormat> icuFormat(const Row& row) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::string locale = std::string("en@calendar=") + row.icu;
+    auto f = std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString("d MMMM G yyyy"),
+                                                     icu::Locale(locale.c_str()), status);
+    if (U_FAILURE(status)) {
+        std::fprintf(stderr, "ICU: %s: %s\n", row.icu, u_errorName(status));
+        std::exit(1);
+    }
+    f->adoptTimeZone(icu::TimeZone::getGMT()->clone());
+    return f;
+}
+
+void icuParseRow(benchmark::State& state, const Row& row) {
+    std::unique_ptr<icu::SimpleDateFormat> f = icuFormat(row);
+    std::vector<icu::UnicodeString> texts;
+    for (std::int32_t j : inputDays()) {
+        icu::UnicodeString text;
+        f->format(static_cast<double>(j - kUnixEpochJdn) * kMsPerDay, text);
+        // The row measures ICU reading its own text back to the day, not failing on it.
+        UErrorCode status = U_ZERO_ERROR;
+        const UDate read = f->parse(text, status);
+        if (U_FAILURE(status) || std::floor(read / kMsPerDay) + kUnixEpochJdn != j) {
+            std::fprintf(stderr, "ICU: %s does not read its own text of day %d back\n", row.icu, j);
+            std::exit(1);
+        }
+        texts.push_back(text);
+    }
+    for (auto _ : state)
+        for (const icu::UnicodeString& t : texts) {
+            UErrorCode status = U_ZERO_ERROR;
+            benchmark::DoNotOptimize(f->parse(t, status));
+        }
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
+
 // Allocations of one pass of each datelib operation over the inputs: none is the goal.
 bool noAllocations() {
     bool ok = true;
     for (const Row& row : kRows) {
         const System s = System::of(row.id);
         const std::vector<CivilDate> dates = datesOf(s);
+        const std::vector<std::string> texts = textsOf(s);
         const std::uint64_t before = g_allocations.load();
         std::int64_t sum = 0;
         for (std::int32_t j : inputDays()) sum += s.civil(j).day;
         for (const CivilDate& d : dates) sum += s.jdn(d).value_or(0);
+        for (const std::string& t : texts) sum += s.parse(t).jdn;
         benchmark::DoNotOptimize(sum);
         if (g_allocations.load() != before) {
             std::fprintf(stderr, "%s allocates\n", s.name().c_str());
@@ -233,6 +289,22 @@ std::string table(const std::map<std::string, double>& ns) {
         }
         t << " |\n";
     }
+    // Reading, in a table of its own after an empty line (the goal of 20 x is the
+    // conversions').
+    t << "\n| system | parse, ns | ICU SimpleDateFormat::parse, ns | ICU / datelib |\n"
+         "|---|---:|---:|---:|\n";
+    for (const Row& row : kRows) {
+        const std::string name(System::of(row.id).info().name);
+        const double parse = ns.at("datelib/" + name + "/parse");
+        t << "| " << name << " | " << parse;
+        if (row.icu != nullptr) {
+            const double ip = ns.at("icu/" + name + "/parse");
+            t << " | " << ip << " | " << ip / parse << "x";
+        } else {
+            t << " | - | -";
+        }
+        t << " |\n";
+    }
     return t.str();
 }
 
@@ -260,6 +332,9 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("datelib/" + name + "/jdn").c_str(), jdnRow, s);
         if (row.icu != nullptr)
             benchmark::RegisterBenchmark(("icu/" + name + "/set+getTime").c_str(), icuJdnRow, row);
+        benchmark::RegisterBenchmark(("datelib/" + name + "/parse").c_str(), parseRow, s);
+        if (row.icu != nullptr)
+            benchmark::RegisterBenchmark(("icu/" + name + "/parse").c_str(), icuParseRow, row);
     }
     benchmark::Initialize(&n, args.data());
     Collector collector;

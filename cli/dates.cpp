@@ -1,8 +1,10 @@
 #include "dates.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cctype>
 #include <charconv>
+#include <limits>
 
 #include "calendar_systems.h"
 
@@ -61,10 +63,11 @@ std::string_view withoutSpaceAfter(std::string_view s) {
     return s;
 }
 
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 // A letter, a digit or a byte of a UTF-8 sequence: what a word is made of.
 bool isWordByte(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
-           static_cast<unsigned char>(c) >= 0x80;
+    return isDigit(c) || isAsciiLetter(c) || static_cast<unsigned char>(c) >= 0x80;
 }
 
 // True when `s` starts with an ISO 8601 calendar date, "1991-07-13" or "-0043-03-15": ISO 8601
@@ -169,6 +172,9 @@ struct NearDay {
 };
 constexpr NearDay kNearDays[] = {{"today", 0}, {"tomorrow", 1}, {"yesterday", -1}};
 
+// ISO 8601's calendar.
+constexpr Calendar kGregorian = Calendar::gregorian();
+
 }  // namespace
 
 std::string_view trim(std::string_view s) {
@@ -247,12 +253,33 @@ CivilParse DateReader::parseStart(const Calendar& calendar, std::string_view tex
 
 bool DateReader::read(std::string_view text, std::int32_t& jdn, std::string& error) const {
     const std::string_view s = trim(text);
-    for (const NearDay& near : kNearDays)
-        if (equalsIgnoringCase(s, near.word)) return inRange(todayJdn() + near.offset, jdn, error);
-    if (s.size() > 4 && equalsIgnoringCase(s.substr(0, 4), "jdn:")) {
-        const auto n = number<std::int64_t>(s.substr(4), 18);
-        if (!n) return refuse(error, "jdn: is not followed by a day number");
-        return inRange(*n, jdn, error);
+    // The commonest line of a pipe, "1991-07-13", straight to its fields; anything this does not
+    // settle (a day the calendar lacks) goes the whole way for its reason.
+    if (s.size() == 10 && patterns.empty() && !system && s[4] == '-' && s[7] == '-' &&
+        (!in || in->yearStart() == YearStart{1, 1})) {
+        std::size_t i = 0;
+        const auto y = digitsAt(s, i, 4);
+        ++i;
+        const auto m = digitsAt(s, i, 2);
+        ++i;
+        const auto d = digitsAt(s, i, 2);
+        if (y && m && d && *m >= 1 && *m <= 12 && *d >= 1) {
+            const auto day = (in ? *in : kGregorian)
+                                 .jdn(CivilDate{*y, static_cast<std::uint8_t>(*m),
+                                                static_cast<std::uint8_t>(*d)});
+            if (day) return inRange(*day, jdn, error);
+        }
+    }
+    // The words begin with a letter: a date in figures need not be compared with them.
+    if (!s.empty() && !isDigit(s[0])) {
+        for (const NearDay& near : kNearDays)
+            if (equalsIgnoringCase(s, near.word))
+                return inRange(todayJdn() + near.offset, jdn, error);
+        if (s.size() > 4 && equalsIgnoringCase(s.substr(0, 4), "jdn:")) {
+            const auto n = number<std::int64_t>(s.substr(4), 18);
+            if (!n) return refuse(error, "jdn: is not followed by a day number");
+            return inRange(*n, jdn, error);
+        }
     }
     if (system) {
         std::int32_t day = 0;
@@ -275,12 +302,111 @@ bool DateReader::read(std::string_view text, std::int32_t& jdn, std::string& err
 
 const Calendar& DateReader::calendarFor(std::string_view text) const {
     static const Calendar kLabels = labelCalendar();
-    static const Calendar kGregorian = Calendar::gregorian();
     if (in) return *in;
     return patterns.empty() && startsIsoDate(text) ? kGregorian : kLabels;
 }
 
+void DateReader::markStarts(std::string_view pattern, std::bitset<256>& starts) {
+    const auto markDigits = [&] {
+        for (char d = '0'; d <= '9'; ++d) starts.set(static_cast<unsigned char>(d));
+    };
+    if (pattern.empty()) return;
+    if (pattern[0] != '%') {
+        if (isSpace(pattern[0])) starts.set();  // white space for any, then anything
+        starts.set(static_cast<unsigned char>(pattern[0]));
+        return;
+    }
+    std::size_t i = 1;
+    while (i < pattern.size() &&
+           (pattern[i] == '-' || pattern[i] == '_' || pattern[i] == '0' || pattern[i] == '^' ||
+            pattern[i] == '#' || isDigit(pattern[i]) || pattern[i] == 'E' || pattern[i] == 'O'))
+        ++i;
+    const char letter = i < pattern.size() ? pattern[i] : '\0';
+    switch (letter) {
+        case 'Y':
+        case 'J':
+            starts.set('-');  // a year or day number before 0
+            [[fallthrough]];
+        case 'd':
+        case 'm':
+        case 'y':
+        case 'C':
+        case 'j':
+        case 'e':
+        case 'u':
+        case 'w':
+        case 'U':
+        case 'W':
+        case 'V':
+        case 'G':
+        case 'g':
+        case 'F':
+        case 'D':
+        case 'x':
+        case 'o':
+            return markDigits();  // numbers, after any spaces (a date found does not start so)
+        case 'A':
+        case 'B':
+        case 'a':
+        case 'b':
+        case 'h':
+            for (unsigned c = 0; c < 256; ++c)
+                if (isAsciiLetter(static_cast<char>(c)) || c >= 0x80) starts.set(c);
+            return;
+        default:
+            starts.set();
+    }
+}
+
+void DateReader::prepareFind() const {
+    std::bitset<256>& starts = find_.starts;
+    std::bitset<256>& ends = find_.ends;
+    for (const std::string& pattern : patterns) markStarts(pattern, starts);
+    // The bytes that end a field of a line (a CSV column) and that no date contains: those that
+    // are no literal of a pattern; of the forms, which have ", " and white space, the comma
+    // only before a byte other than a space. A date is looked for up to the next of them.
+    for (const char e : {',', ';', '|', '\t', '"', '\''}) ends.set(static_cast<unsigned char>(e));
+    if (patterns.empty()) ends.reset('\t');
+    // The shortest text a pattern reads: a byte for each conversion and literal ("1/1/1").
+    find_.shortest = patterns.empty() ? 5 : std::numeric_limits<std::size_t>::max();
+    for (const std::string& pattern : patterns) {
+        std::size_t least = 0;
+        std::bitset<256> literals;
+        for (std::size_t i = 0; i < pattern.size(); ++i) {
+            if (pattern[i] == '%' && i + 1 < pattern.size()) {
+                if (pattern[i + 1] == 't' || pattern[i + 1] == 'n') ends.reset('\t');
+                ++i;  // the letter (or flags, which are no field ends) is no literal
+                while (i + 1 < pattern.size() && !isAsciiLetter(pattern[i]) && pattern[i] != '%')
+                    ++i;
+                ++least;
+            } else if (isSpace(pattern[i])) {
+                ends.reset('\t');  // white space for any white space, or none
+            } else {
+                ends.reset(static_cast<unsigned char>(pattern[i]));
+                literals.set(static_cast<unsigned char>(pattern[i]));
+                ++least;
+            }
+        }
+        find_.shortest = std::min(find_.shortest, least);
+        find_.literals.push_back(literals);
+    }
+    find_.prepared = true;
+}
+
 std::optional<DateReader::Found> DateReader::find(std::string_view line, std::size_t from) const {
+    if (!find_.prepared) prepareFind();
+    const std::bitset<256>& starts = find_.starts;
+    const std::bitset<256>& ends = find_.ends;
+    const auto fieldEnd = [&](std::size_t p) {
+        for (; p < line.size(); ++p) {
+            const auto b = static_cast<unsigned char>(line[p]);
+            if (!ends[b]) continue;
+            if (b == ',' && patterns.empty() && p + 1 < line.size() && isSpace(line[p + 1]))
+                continue;
+            return p;
+        }
+        return line.size();
+    };
     for (std::size_t p = from; p < line.size(); ++p) {
         const char c = line[p];
         // A date starts a word (with a digit, a letter or the sign of an ISO year), and not one
@@ -289,14 +415,33 @@ std::optional<DateReader::Found> DateReader::find(std::string_view line, std::si
         if (p > 0 && (isWordByte(line[p - 1]) ||
                       (p > 1 && isWordByte(line[p - 2]) && isJoiner(line[p - 1]))))
             continue;
+        // Nor where no pattern could begin.
+        if (!patterns.empty() && !starts[static_cast<unsigned char>(c)]) continue;
         std::size_t length = 0;
-        const std::string_view rest = line.substr(p);
+        const std::string_view rest = line.substr(p, fieldEnd(p) - p);
+        if (rest.size() < find_.shortest) continue;
+        // ... and holds the literals of a pattern ("123456" has no '/' of %d/%m/%Y).
+        if (!patterns.empty()) {
+            std::bitset<256> bytes;
+            for (const char b : rest) bytes.set(static_cast<unsigned char>(b));
+            if (std::none_of(find_.literals.begin(), find_.literals.end(),
+                             [&](const std::bitset<256>& l) { return (l & ~bytes).none(); }))
+                continue;
+        }
         const CivilParse r = parseStart(calendarFor(rest), rest, length, false);
         if (!r || r.jdn < kFirstDateJdn || r.jdn > kLastDateJdn) continue;
         const std::size_t end = p + length;
         // ... and ends one: neither "1991-07-130" nor (without ignoreTime) "1991-07-13T10:00"
         // holds a date.
         if (end < line.size() && isWordByte(line[end])) continue;
+        // A time of day read after the date must leave the date as the text alone reads it: the
+        // forms look at the text's end ("5-302" is an ordinal date, "5-30222:11" none).
+        if (ignoreTime) {
+            const std::string_view whole = line.substr(p, length);
+            std::size_t wholeLength = 0;
+            const CivilParse w = parseStart(calendarFor(whole), whole, wholeLength, true);
+            if (!w || w.jdn != r.jdn) continue;
+        }
         return Found{p, end, r.jdn};
     }
     return std::nullopt;

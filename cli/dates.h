@@ -3,6 +3,7 @@
 #ifndef DATELIB_CLI_DATES_H
 #define DATELIB_CLI_DATES_H
 
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -63,6 +64,18 @@ struct DateReader {
     std::optional<Found> find(std::string_view line, std::size_t from) const;
 
   private:
+    // Marks the bytes a text that `pattern` reads can begin with (digits for a number, letters
+    // for a name), so that a line need not be tried anywhere else.
+    static void markStarts(std::string_view pattern, std::bitset<256>& starts);
+    // What find() works out once from the patterns: where a date can start, the bytes that end
+    // a field, the shortest date.
+    void prepareFind() const;
+    mutable struct {
+        bool prepared = false;
+        std::bitset<256> starts, ends;
+        std::size_t shortest = 0;
+        std::vector<std::bitset<256>> literals;  // each pattern's
+    } find_;
     // The calendar `text` is read in: --in's; else the proleptic Gregorian calendar for an ISO
     // 8601 date read by the forms, and the tool's labels for the rest.
     const Calendar& calendarFor(std::string_view text) const;

@@ -23,9 +23,9 @@ void putIsoYear(Writer& out, std::int32_t year) {
 // "1991-07-13": the proleptic Gregorian calendar, as ISO 8601 has it.
 void putIso(Writer& out, std::int32_t jdn) {
     const CivilDate d = Calendar::gregorian().civil(jdn);
-    char text[detail::kMostIsoText];
-    const char* end = detail::isoText(text, d.year, d.month, d.day);
-    out.put(std::string_view(text, static_cast<std::size_t>(end - text)));
+    // Written in place: a sign, at most 20 year digits and "-mm-dd".
+    char* p = out.reserve(detail::kMostIsoText);
+    out.commit(static_cast<std::size_t>(detail::isoText(p, d.year, d.month, d.day) - p));
 }
 
 // "1991-W28-6": the ISO 8601 week date.

@@ -13,6 +13,7 @@
 #include <datelib/calendars.h>
 
 #include "findings.h"
+#include "pattern_common.h"
 #include "strftime_oracle.h"
 
 namespace {
@@ -218,6 +219,42 @@ TEST(CalendarParse, CommonRoadAgreesWithTheFullReader) {
                 EXPECT_EQ(common.jdn, full.jdn) << t << " by " << p;
                 EXPECT_EQ(common.date, full.date) << t << " by " << p;
             }
+}
+
+// The common road itself, whose fields a refusal of the full reader's would otherwise hide (it
+// hands every text it misreads to the full reader, which gives the same answer slower).
+TEST(CalendarParse, CommonRoadReadsTheFields) {
+    using datelib::detail::CommonFields;
+    struct Road {
+        const char* text;
+        const char* pattern;
+        bool taken;
+        std::int64_t year;
+        std::uint32_t month, day, weekday0;
+    } const roads[] = {
+        {"1991-07-13", "%Y-%m-%d", true, 1991, 7, 13, CommonFields::kNoWeekday},
+        {"0001-12-31", "%Y-%m-%d", true, 1, 12, 31, CommonFields::kNoWeekday},
+        {"1991/7/3", "%Y/%m/%d", true, 1991, 7, 3, CommonFields::kNoWeekday},
+        {"13.07.1991", "%d.%m.%Y", true, 1991, 7, 13, CommonFields::kNoWeekday},
+        {"12345-01-02", "%Y-%m-%d", true, 12345, 1, 2, CommonFields::kNoWeekday},
+        {"19910713", "%Y%m%d", true, 1991, 7, 13, CommonFields::kNoWeekday},
+        {"1991-07-13", "%F", true, 1991, 7, 13, CommonFields::kNoWeekday},
+        {"Sat, Jul 13, 1991", "%a, %b %d, %Y", true, 1991, 7, 13, 6},
+        {"saturday, SEPTEMBER  3, 1991", "%A, %B %e, %Y", true, 1991, 9, 3, 6},
+        {"1991-07-1x", "%Y-%m-%d", false, 0, 0, 0, 0},
+        {"-1991-07-13", "%Y-%m-%d", false, 0, 0, 0, 0},
+        {"1991 07", "%Y %m", false, 0, 0, 0, 0},
+        {"1991 194", "%Y %j", false, 0, 0, 0, 0},
+    };
+    for (const Road& r : roads) {
+        CommonFields f;
+        ASSERT_EQ(datelib::detail::readCommonPattern(r.text, r.pattern, f), r.taken) << r.text;
+        if (!r.taken) continue;
+        EXPECT_EQ(f.year, r.year) << r.text;
+        EXPECT_EQ(f.month, r.month) << r.text;
+        EXPECT_EQ(f.day, r.day) << r.text;
+        EXPECT_EQ(f.weekday0, r.weekday0) << r.text;
+    }
 }
 
 // The patterns strptime reads as this reader does, on texts strftime writes (names also in

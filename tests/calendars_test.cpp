@@ -139,6 +139,58 @@ TEST(Calendars, ProlepticDatesExistAsOraclesSay) {
     EXPECT_EQ(Calendar::gregorian().daysInMonth(2000, 13), 0);
 }
 
+// jdn() reads a date's month and day through a table of every month number of 8 bits, and takes
+// far years by another road than the years near ours. Every month and day number a CivilDate
+// holds has a day exactly when the oracles say so, and the same day, in years at the leap rules'
+// turns and at the near road's first years, in calendars of one and of two spans; past the near
+// road's last year (2092351) each date lies a whole cycle after the same date in a near year.
+TEST(Calendars, EveryMonthAndDayNumberOfEightBits) {
+    const Calendar italy = *Calendar::region("IT");
+    const auto same = [](std::optional<std::int32_t> a, std::optional<std::int64_t> b) {
+        return a.has_value() == b.has_value() && (!a || *a == *b);
+    };
+    int bad = 0;
+    for (const int y : {-4801, -4800, -4799, -1, 0, 1, 1582, 1700, 1900, 2000, 2023, 2024, 32767})
+        for (unsigned m = 0; m <= 255; ++m)
+            for (unsigned d = 0; d <= 255; ++d) {
+                const CivilDate c{y, static_cast<std::uint8_t>(m), static_cast<std::uint8_t>(d)};
+                const std::optional<std::int64_t> j = hinnantJulianJdn(c), g = chronoJdn(c);
+                const std::optional<std::int64_t> it = g && *g >= 2299161  ? g
+                                                       : j && *j < 2299161 ? j
+                                                                           : std::nullopt;
+                if (!same(Calendar::julian().jdn(c), j) || !same(Calendar::gregorian().jdn(c), g) ||
+                    !same(italy.jdn(c), it))
+                    if (++bad <= 5) ADD_FAILURE() << show(c);
+            }
+    for (const int y : {2092350, 2092351, 2092352, 2092353})
+        for (unsigned m = 0; m <= 255; ++m)
+            for (unsigned d = 0; d <= 255; ++d) {
+                const auto c = [&](int year) {
+                    return CivilDate{year, static_cast<std::uint8_t>(m),
+                                     static_cast<std::uint8_t>(d)};
+                };
+                const auto g = Calendar::gregorian().jdn(c(y)),
+                           g0 = Calendar::gregorian().jdn(c(y - 400));
+                const auto j = Calendar::julian().jdn(c(y)), j0 = Calendar::julian().jdn(c(y - 4));
+                if (g.has_value() != g0.has_value() || (g && *g - *g0 != 146097) ||
+                    j.has_value() != j0.has_value() || (j && *j - *j0 != 1461))
+                    if (++bad <= 5) ADD_FAILURE() << show(c(y));
+            }
+    EXPECT_EQ(bad, 0);
+}
+
+// Calendars made in different ways from the same spans and year start are equal, and a year
+// start taken back leaves the calendar it was taken from.
+TEST(Calendars, SameSpansSameCalendar) {
+    const Span gb[] = {{0, Rule::julian}, {2361222, Rule::gregorian}};
+    EXPECT_EQ(Calendar::fromSpans(gb), kGB);
+    EXPECT_EQ(kEngland.withYearStart({1, 1}), kGB);
+    EXPECT_EQ(kEngland.withYearStart({1, 1}).jdn({1731, 2, 11}), kGB.jdn({1731, 2, 11}));
+    EXPECT_EQ(kEngland.jdn({1731, 2, 11}), kGB.jdn({1732, 2, 11}));
+    const Span julian[] = {{5, Rule::julian}};
+    EXPECT_EQ(Calendar::fromSpans(julian), Calendar::julian());
+}
+
 // region("IT") is Date's calendar: the same fields on every day from March 1, 1 B.C.E. (where
 // Date's count begins to be the JDN less 1) to December 31, 32767, and back to the same Date.
 // Date writes 1 B.C.E. as -1, the calendars as 0.

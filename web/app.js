@@ -23,12 +23,13 @@
   }
   const lib = {
     calendars: () => JSON.parse(M.UTF8ToString(M._dl_calendars())),
-    setCalendar: (name, start, last) => withStrings([name], (p) =>
-      M._dl_set_calendar(p, start.month, start.day, last ?? 0, last === null ? 1 : 0)) === 1,
+    // A year start as the datelib tool's --year-start takes it: "3-25", "3-25:1751", "" for none.
+    setCalendar: (name, yearStart) => withStrings([name, yearStart],
+      (p, y) => M._dl_set_calendar(p, y)) === 1,
     lastYear: () => M._dl_last_year(),
     addMonths: (jdn, months) => M._dl_add_months(jdn, months),
-    read: (key, text, near) =>
-      withStrings([key, text], (k, t) => JSON.parse(M.UTF8ToString(M._dl_read(k, t, near)))),
+    read: (key, text, near, pattern = "") => withStrings([key, text, pattern],
+      (k, t, p) => JSON.parse(M.UTF8ToString(M._dl_read(k, t, near, p)))),
     day: (jdn) => JSON.parse(M.UTF8ToString(M._dl_day(jdn))),
     month: (year, month) => JSON.parse(M.UTF8ToString(M._dl_month(year, month))),
     format: (jdn, pattern) =>
@@ -100,27 +101,27 @@
     regionRows.append(tr);
   }
 
-  function yearStart() {
-    const [m, d] = state.start ? state.start.split("-").map(Number) : [0, 0];
-    return { month: m, day: d };
-  }
   function applyCalendar() {
-    // No last year: the start holds up to the year before the reform, as the datelib tool
-    // takes it (always, in a calendar without a reform).
-    const last = /^[+-]?\d{1,9}$/.test(state.last) ? Number(state.last) : null;
+    // No last year (or none the tool takes): the start holds up to the year before the reform,
+    // as the datelib tool takes it (always, in a calendar without a reform).
+    const last = /^[+-]?\d{1,6}$/.test(state.last) ? `:${Number(state.last)}` : "";
     // A year start belongs to the historical calendars; the systems keep their own new years.
     const system = isSystem(state.cal);
     $("year-start").disabled = system;
     $("last-year").disabled = system;
-    lib.setCalendar(state.cal, system ? { month: 0, day: 0 } : yearStart(), last);
+    const start = system || !state.start ? "" : state.start;
+    if (!lib.setCalendar(state.cal, start && start + last)) lib.setCalendar(state.cal, start);
     const effective = lib.lastYear();
     $("last-year").placeholder = !state.start || system ? "" : effective === INT_MAX ? "always"
       : String(effective);
   }
 
   // The fields of the day in the chosen calendar, as the input reads them back: 1752-09-14,
-  // -0043-03-15 (the year astronomical, as reckoned from the year start).
+  // -0043-03-15 (the year astronomical, as reckoned from the year start); with a pattern, the
+  // day written by it, which it reads back.
   function fieldsText(day) {
+    const pattern = $("read-pattern").value;
+    if (pattern) return lib.format(day.jdn, pattern).text;
     const y = Math.abs(day.year).toString().padStart(4, "0");
     const two = (n) => n.toString().padStart(2, "0");
     return `${day.year < 0 ? "-" : ""}${y}-${two(day.month)}-${two(day.dom)}`;
@@ -378,7 +379,7 @@
   function readText() {
     const started = performance.now();
     const text = $("text").value;
-    const r = lib.read("", text, state.jdn);
+    const r = lib.read("", text, state.jdn, $("read-pattern").value);
     if ("jdn" in r) {
       hideProblem();
       show(r.jdn, { keepText: true, keepUncertain: !!(r.edtf || r.gedcom) });
@@ -389,6 +390,7 @@
     timings.conversions.push(performance.now() - started);
   }
   $("text").addEventListener("input", readText);
+  $("read-pattern").addEventListener("input", readText);
 
   function onCalendarChange(e) {
     const preset = presets[calendarSelect.value];
@@ -403,7 +405,7 @@
     applyCalendar();
     // The text is read again in the calendar now chosen, as the user would expect of a choice
     // made after typing; a refused text keeps the day shown.
-    const r = lib.read("", $("text").value, state.jdn);
+    const r = lib.read("", $("text").value, state.jdn, $("read-pattern").value);
     if ("jdn" in r) {
       hideProblem();
       show(r.jdn, { keepText: true, keepUncertain: !!(r.edtf || r.gedcom) });

@@ -22,6 +22,8 @@
 #include <datelib/systems.h>
 
 #include "calendar_names.h"
+#include "calendar_systems.h"
+#include "dates.h"
 
 namespace {
 
@@ -116,21 +118,6 @@ const char* give(Json& j) {
     return answer.c_str();
 }
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 // A whole decimal number with an optional sign, of at most `maxDigits` digits.
 std::optional<std::int64_t> number(std::string_view s, std::size_t maxDigits = 12) {
     const std::size_t sign = !s.empty() && (s[0] == '+' || s[0] == '-') ? 1 : 0;
@@ -205,152 +192,52 @@ Reading refused(std::string why, std::size_t offset = std::string::npos) {
 
 Reading inRange(std::int64_t jdn) {
     if (jdn < kFirstJdn || jdn > kLastJdn)
-        // jdn:1 is January 2, 4713 B.C.E. in the proleptic Julian labels the page and the tool
-        // show (Date calls it January 1 by its own leap rule).
-        return refused("outside January 2, 4713 B.C.E. to December 31, 32767 (jdn:" +
-                       std::to_string(kFirstJdn) + " to jdn:" + std::to_string(kLastJdn) + ")");
+        return refused(std::string(cli::kOutsideRange) + " (jdn:" + std::to_string(kFirstJdn) +
+                       " to jdn:" + std::to_string(kLastJdn) + ")");
     return Reading{jdn, {}, std::string::npos};
 }
 
-// Year, month and day written as numbers: "[+-]Y-MM-DD" with an astronomical year, as ISO 8601
-// writes it, or "M/D/Y" and "M-D-Y" with the year as people write it (no year 0, -1 is 1 B.C.E.).
-// `months` is the most months a year of the scheme has.
-std::optional<CivilDate> numericFields(std::string_view s, std::int64_t months = 12) {
-    const auto fields = [months](std::string_view m, std::string_view d, std::string_view y,
-                                 bool astronomical) -> std::optional<CivilDate> {
-        const auto mm = number(m, 2), dd = number(d, 2);
-        auto yy = number(y, 9);
-        if (!mm || !dd || !yy || m[0] == '+' || m[0] == '-' || d[0] == '+' || d[0] == '-')
-            return std::nullopt;
-        if (*mm < 1 || *mm > months || *dd < 1 || *dd > 31) return std::nullopt;
-        if (!astronomical) {
-            if (*yy == 0) return std::nullopt;
-            if (*yy < 0) *yy += 1;
-        }
-        return CivilDate{static_cast<std::int32_t>(*yy), static_cast<std::uint8_t>(*mm),
-                         static_cast<std::uint8_t>(*dd)};
-    };
-    const std::size_t n = s.size();
-    if (n >= 10 && s[n - 3] == '-' && s[n - 6] == '-')
-        return fields(s.substr(n - 5, 2), s.substr(n - 2), s.substr(0, n - 6), true);
-    for (const char sep : {'/', '-'}) {
-        const std::size_t a = s.find(sep);
-        if (a == std::string_view::npos || a == 0) continue;
-        const std::size_t b = s.find(sep, a + 1);
-        if (b == std::string_view::npos) continue;
-        return fields(s.substr(0, a), s.substr(a + 1, b - a - 1), s.substr(b + 1), false);
-    }
-    return std::nullopt;
+// Where the caret goes under a refusal of the tool's reader: its messages end in ", at byte N",
+// N counted in the text without its blanks; `lead` is the blanks before it. None when the text
+// as a whole is at fault.
+std::size_t caretAt(std::string_view error, std::size_t lead) {
+    constexpr std::string_view kAt = ", at byte ";
+    const std::size_t at = error.rfind(kAt);
+    if (at == std::string_view::npos) return std::string::npos;
+    const std::optional<std::int64_t> n = number(error.substr(at + kAt.size()), 9);
+    return n && *n >= 0 ? lead + static_cast<std::size_t>(*n) : std::string::npos;
 }
 
-// A Roman numeral of the French Republican years, "CCXXXII".
-std::optional<std::int64_t> roman(std::string_view s) {
-    std::int64_t total = 0, previous = 0;
-    for (auto it = s.rbegin(); it != s.rend(); ++it) {
-        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(*it)));
-        const std::int64_t v = c == 'I'   ? 1
-                               : c == 'V' ? 5
-                               : c == 'X' ? 10
-                               : c == 'L' ? 50
-                               : c == 'C' ? 100
-                               : c == 'D' ? 500
-                               : c == 'M' ? 1000
-                                          : 0;
-        if (v == 0) return std::nullopt;
-        total += v < previous ? -v : v;
-        previous = v < previous ? previous : v;
+// A text in a scheme, read as the datelib tool reads a date under --in (cli::DateReader), so
+// that the page takes the same texts with the same reasons: "today", "jdn:N", every form of
+// Calendar::parse in the calendar (weekdays checked in it, split years, ISO week and ordinal
+// dates) or of System::parse in a system, "3/15/-44"; or the text by `pattern`, which in a
+// system (where the tool's -i takes none) goes to the system's reader with it.
+Reading readIn(const Scheme& scheme, std::string_view text, std::string_view pattern = {}) {
+    const std::string_view s = cli::trim(text);
+    const auto lead = static_cast<std::size_t>(s.data() - text.data());
+    std::int32_t jdn = 0;
+    std::string error;
+    bool ok = false;
+    if (scheme.system && !pattern.empty()) {
+        ok = cli::readInSystem(*scheme.system, s, jdn, error, pattern);
+        if (ok) return inRange(jdn);
+    } else {
+        cli::DateReader reader;
+        if (scheme.system)
+            reader.system = scheme.system;
+        else
+            reader.in = scheme.calendar;
+        if (!pattern.empty()) reader.patterns.emplace_back(pattern);
+        ok = reader.read(s, jdn, error);
+        if (ok) return Reading{jdn, {}, std::string::npos};
     }
-    if (s.empty()) return std::nullopt;
-    return total;
-}
-
-// A date of a calendar system as its text() writes it, "15 Nisan 5784 A.M.", "1 Germinal an
-// CCXXXII", the era word optional.
-std::optional<CivilDate> systemWords(const System& system, std::string_view s) {
-    const std::size_t first = s.find(' '), last = s.rfind(' ');
-    if (first == std::string_view::npos || first == last) return std::nullopt;
-    const auto day = number(s.substr(0, first), 2);
-    std::string_view rest = trim(s.substr(first + 1));
-    const std::string_view era = system.info().era;
-    if (!era.empty() && rest.size() > era.size() &&
-        equalsIgnoringCase(rest.substr(rest.size() - era.size()), era))
-        rest = trim(rest.substr(0, rest.size() - era.size()));
-    const std::size_t space = rest.rfind(' ');
-    if (!day || space == std::string_view::npos) return std::nullopt;
-    std::string_view month = trim(rest.substr(0, space));
-    std::optional<std::int64_t> year = number(rest.substr(space + 1), 9);
-    if (system.id() == SystemId::frenchRepublican && month.size() > 3 &&
-        equalsIgnoringCase(month.substr(month.size() - 3), " an")) {
-        month = trim(month.substr(0, month.size() - 3));
-        if (!year) year = roman(rest.substr(space + 1));
-    }
-    if (!year || *day < 1 || *day > 31) return std::nullopt;
-    const auto y = static_cast<std::int32_t>(*year);
-    for (unsigned m = 1; m <= 13; ++m)
-        if (!system.monthName(y, m).empty() && equalsIgnoringCase(system.monthName(y, m), month))
-            return CivilDate{y, static_cast<std::uint8_t>(m), static_cast<std::uint8_t>(*day)};
-    return std::nullopt;
-}
-
-// A text in a scheme: "today", "jdn:N", numeric fields, any text Date reads (whose fields are
-// then taken as the calendar's), or for a calendar system its own words.
-Reading readIn(const Scheme& scheme, std::string_view text) {
-    const std::string_view s = trim(text);
-    if (equalsIgnoringCase(s, "today")) return inRange(Date(today()).julDate() + 1);
-    if (s.size() > 4 && equalsIgnoringCase(s.substr(0, 4), "jdn:")) {
-        const auto jdn = number(s.substr(4), 18);
-        if (!jdn) return refused("jdn: is not followed by a day number");
-        return inRange(*jdn);
-    }
-    if (!scheme.system) {
-        // Every form in the calendar's own labels (weekdays, split years, ISO week and ordinal
-        // dates), as the datelib tool reads dates under --in, then "2/29/-45" with a signed year.
-        const CivilParse r = scheme.calendar.parse(s);
-        if (r) return inRange(r.jdn);
-        const std::size_t yearAt = s.find_first_of("/-", s.find_first_of("/-", 1) + 1) + 1;
-        if (yearAt > 0 && yearAt < s.size() && (s[yearAt] == '-' || s[yearAt] == '+')) {
-            if (const std::optional<CivilDate> f = numericFields(s)) {
-                const std::optional<std::int32_t> jdn = scheme.jdn(*f);
-                if (!jdn) return refused("no such day in that calendar");
-                return inRange(*jdn);
-            }
-        }
-        // The message counts bytes of the text without its blanks, as the datelib tool does;
-        // the offset handed to the page counts those of what was typed.
-        const auto lead = static_cast<std::size_t>(s.data() - text.data());
-        const ParseError why =
-            r.offset == 0 && r.error == ParseError::bad_number ? ParseError::unknown_form : r.error;
-        return refused(std::string(describe(why)) + ", at byte " + std::to_string(r.offset),
-                       lead + r.offset);
-    }
-    std::optional<CivilDate> fields = numericFields(s, scheme.system ? 13 : 12);
-    if (!fields && scheme.system) {
-        fields = systemWords(*scheme.system, s);
-        if (!fields)
-            return refused("not a date of this calendar: write it as 5784-01-15 or " +
-                           scheme.system->text(2460424));
-    }
-    if (!fields) {
-        const ParseResult r = Date::parse(s);
-        if (!r) {
-            // The message counts bytes of the text without its blanks, as the datelib tool
-            // does; the offset handed to the page counts those of what was typed.
-            const auto lead = static_cast<std::size_t>(s.data() - text.data());
-            return refused(std::string(describe(r.error)) + ", at byte " + std::to_string(r.offset),
-                           lead + r.offset);
-        }
-        const int y = r.date.NYear4();
-        fields = CivilDate{y < 0 ? y + 1 : y, static_cast<std::uint8_t>(r.date.NMonth()),
-                           static_cast<std::uint8_t>(r.date.Day())};
-    }
-    const std::optional<std::int32_t> jdn = scheme.jdn(*fields);
-    if (!jdn) return refused("no such day in that calendar");
-    return inRange(*jdn);
+    return refused(error, caretAt(error, lead));
 }
 
 // An ISO 8601 week date, "1752-W37-4" (the year astronomical, as ISO 8601 writes it).
 Reading readIsoWeek(std::string_view text) {
-    const std::string_view s = trim(text);
+    const std::string_view s = cli::trim(text);
     const std::size_t w = s.find("-W");
     if (w == std::string_view::npos || w == 0 || s.size() != w + 6 || s[w + 4] != '-')
         return refused("not an ISO week date such as 1752-W37-4");
@@ -368,7 +255,7 @@ Reading readIsoWeek(std::string_view text) {
 // A Maya Long Count, "13.0.0.0.0".
 Reading readLongCount(std::string_view text) {
     std::array<std::int64_t, 5> parts{};
-    std::string_view s = trim(text);
+    std::string_view s = cli::trim(text);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::size_t dot = i + 1 < parts.size() ? s.find('.') : s.size();
         const auto n = number(s.substr(0, dot), 9);
@@ -388,15 +275,16 @@ Reading readLongCount(std::string_view text) {
 // The text written in one of the page's fields, `key` naming the field: a calendar's or a
 // system's name, or one of the day counts. `near` is the day shown, whose year a day of the
 // year counts in.
-Reading readField(std::string_view key, std::string_view text, std::int32_t near) {
+Reading readField(std::string_view key, std::string_view text, std::int32_t near,
+                  std::string_view pattern) {
     const auto count = [&](DayCount c) {
-        const auto n = number(trim(text), 12);
+        const auto n = number(cli::trim(text), 12);
         if (!n) return refused("not a whole number");
         const std::optional<std::int32_t> jdn = fromCount(*n, c);
         if (!jdn) return refused("no day has that number");
         return inRange(*jdn);
     };
-    if (key.empty()) return readIn(chosen, text);
+    if (key.empty()) return readIn(chosen, text, pattern);
     if (key == "jdn") return count(DayCount::jdn);
     for (const NamedCount& c : kCounts)
         if (key == c.key) return count(c.count);
@@ -404,7 +292,7 @@ Reading readField(std::string_view key, std::string_view text, std::int32_t near
     if (key == "maya") return readLongCount(text);
     if (key == "iso") return readIn(Scheme{Calendar::gregorian(), std::nullopt}, text);
     if (key == "doy") {
-        const auto n = number(trim(text), 4);
+        const auto n = number(cli::trim(text), 4);
         const std::optional<JdnRange> year = chosen.yearOf(near);
         if (!n || !year || *n < 1 || *n > year->last - year->first + 1)
             return refused("not a day of this year");
@@ -509,7 +397,7 @@ void otherRefusal(Json& j, std::string_view as, std::string_view why, std::size_
 // as EDTF writes its dates; GEDCOM's marked dates in their own calendar). False, with why each
 // reading refused it in "others", when neither gives a day.
 bool uncertainReading(Json& j, std::string_view text) {
-    const std::string_view s = trim(text);
+    const std::string_view s = cli::trim(text);
     const auto lead = static_cast<std::size_t>(s.data() - text.data());
     const Calendar& in = chosen.system ? Calendar::gregorian() : chosen.calendar;
     const std::string noDay = "no day of it lies in the range of this calendar";
@@ -563,22 +451,15 @@ bool uncertainReading(Json& j, std::string_view text) {
 extern "C" {
 
 // Sets the calendar or system that dl_read reads in and dl_day labels and dl_month draws: a
-// name as the datelib tool takes it, with a year start for a calendar (month 0: January 1) up
-// to `lastYear`; `useDefault` instead ends the start where the datelib tool does, with the year
-// before the calendar's reform (always, in a calendar without one). 0 for an unknown name,
-// which leaves the choice as it was.
-int dl_set_calendar(const char* name, int startMonth, int startDay, int lastYear, int useDefault) {
+// name and a year start as the datelib tool's --in and --year-start take them ("GB", "3-25" or
+// "3-25:1751"; "" for years from January 1, and always for a system). 0 for an unknown name or
+// a year start the tool refuses, which leave the choice as it was.
+int dl_set_calendar(const char* name, const char* yearStart) {
     std::optional<Scheme> c = schemeNamed(name);
     if (!c) return 0;
-    if (startMonth != 0 && !c->system) {
-        const auto spans = c->calendar.spans();
-        if (useDefault != 0)
-            lastYear = spans.size() > 1 ? c->calendar.civil(spans.back().first).year - 1
-                                        : std::numeric_limits<std::int32_t>::max();
-        c->calendar = c->calendar.withYearStart(
-            YearStart{static_cast<std::uint8_t>(startMonth), static_cast<std::uint8_t>(startDay)},
-            lastYear);
-    }
+    std::string why;
+    if (*yearStart != '\0' && (c->system || !cli::applyYearStart(yearStart, c->calendar, why)))
+        return 0;
     chosen = *c;
     return 1;
 }
@@ -616,14 +497,15 @@ const char* dl_calendars() {
 // Reads a field's text (`key` "" for the page's main input, read in the chosen calendar):
 // {"jdn":N} (with "edtf" or "gedcom" for an uncertain date), or {"error":"...","offset":N} with
 // offset -1 when the whole text is at fault, and for the main input "others", the refusals of
-// EDTF and GEDCOM.
-const char* dl_read(const char* key, const char* text, int near) {
-    const Reading r = readField(key, text, near);
+// EDTF and GEDCOM. A `pattern` ("" for none) says how the main input is written (see
+// Calendar::parse); a text that does not follow it is refused, not read as EDTF or GEDCOM.
+const char* dl_read(const char* key, const char* text, int near, const char* pattern) {
+    const Reading r = readField(key, text, near, pattern);
     Json j;
     j.open('{');
     if (r.error.empty()) {
         j.field("jdn", r.jdn);
-    } else if (*key != '\0' || !uncertainReading(j, text)) {
+    } else if (*key != '\0' || *pattern != '\0' || !uncertainReading(j, text)) {
         j.field("error", r.error);
         j.field("offset", r.offset == std::string::npos ? -1 : static_cast<std::int64_t>(r.offset));
     }

@@ -23,6 +23,10 @@ constexpr Calendar kGregorian = Calendar::gregorian();
 constexpr CivilParse failure(ParseError error, std::size_t at) noexcept {
     return CivilParse{0, CivilDate{0, 0, 0}, error, at};
 }
+// A day found (its date and offset are the caller's to give).
+constexpr CivilParse dayFound(std::int64_t jdn) noexcept {
+    return CivilParse{static_cast<std::int32_t>(jdn), CivilDate{0, 0, 0}, ParseError::none, 0};
+}
 
 constexpr bool has(const Fields& f, std::uint32_t which) noexcept { return (f.has & which) != 0; }
 
@@ -43,7 +47,121 @@ constexpr bool in32(std::int64_t v) noexcept {
     return v >= detail::civil::kMinJdn && v <= detail::civil::kMaxJdn;
 }
 
+// A day by its year and its day of the year (the failure when none is, else its day number).
+CivilParse byDayOfYear(const Calendar& c, const Fields& f, std::int64_t year) noexcept {
+    const std::optional<JdnRange> r = c.yearDays(static_cast<std::int32_t>(year));
+    if (!r) return failure(ParseError::year_out_of_range, f.yearAt);
+    if (f.dayOfYear < 1 || std::int64_t{f.dayOfYear} > std::int64_t{r->last} - r->first + 1)
+        return failure(ParseError::day_not_in_month, f.offset);
+    return dayFound(std::int64_t{r->first} + f.dayOfYear - 1);
+}
+
+// A day by its year, its week of %U or %W and its weekday.
+CivilParse byWeekOfYear(const Calendar& c, const Fields& f, std::int64_t year) noexcept {
+    const std::optional<JdnRange> r = c.yearDays(static_cast<std::int32_t>(year));
+    if (!r) return failure(ParseError::year_out_of_range, f.yearAt);
+    return detail::weekOfYearDay(f, r->first, std::int64_t{r->last} - r->first + 1);
+}
+
+// Every field given must be the day's: the first, in the order of a date, that is not is the one
+// reported (a success when all are).
+CivilParse disagreement(const Calendar& cal, const Fields& f, std::optional<std::int64_t> year,
+                        std::int32_t j, const CivilDate& c) noexcept {
+    if (has(f, Fields::kWeekday) && detail::civil::weekday0(j) != f.weekday0)
+        return failure(ParseError::weekday_mismatch, f.weekdayAt);
+    if (year && *year != c.year && !(has(f, Fields::kOtherYear) && f.otherYear == c.year))
+        return failure(ParseError::fields_disagree, f.yearAt);
+    if (has(f, Fields::kMonth) && f.month != c.month)
+        return failure(ParseError::fields_disagree, f.monthAt);
+    if (has(f, Fields::kDay) && f.day != c.day)
+        return failure(ParseError::fields_disagree, f.dayAt);
+    if (has(f, Fields::kDayOfYear) && static_cast<int>(f.dayOfYear) != cal.dayOfYear(j))
+        return failure(ParseError::fields_disagree, f.dayOfYearAt);
+    if (has(f, Fields::kIsoYear) && f.isoYear != isoWeek(j).year)
+        return failure(ParseError::fields_disagree, f.isoYearAt);
+    if (has(f, Fields::kIsoWeek) && f.isoWeek != isoWeek(j).week)
+        return failure(ParseError::fields_disagree, f.isoWeekAt);
+    return dayFound(j);
+}
+
+// The forms Date reads, as patterns. ISO's ordinal dates are of the proleptic Gregorian
+// calendar whatever the calendar is.
+struct Form {
+    std::string_view pattern;
+    bool gregorian;
+};
+constexpr Form kIso[] = {{"%Y-%m-%d", false}, {"%G-W%V-%u", false}, {"%Y-%j", true}};
+constexpr Form kNumeric[] = {{"%-m/%-d/%Q", false}, {"%-m-%-d-%Q", false}, {"%-d %B %Q", false}};
+constexpr Form kWords[] = {{"%A, %B %-d, %Q", false}, {"%B %-d, %Q", false}};
+
+// The forms tried in turn on a text without its surrounding white space: the first that gives
+// a day decides; else the first whose shape the text has says why it is none, else the one
+// that read furthest.
+template <typename Resolve>
+class FormTrial {
+  public:
+    // `body` is `text` from `begin` on, without the white space around it.
+    FormTrial(std::string_view text, std::size_t begin, std::string_view body,
+              Resolve resolve) noexcept
+        : text_(text), begin_(begin), body_(body), resolve_(resolve) {}
+
+    // The day of the first of the forms that gives one.
+    std::optional<CivilParse> attempt(std::span<const Form> forms) noexcept {
+        for (const Form& form : forms) {
+            if (form.gregorian && !ordinal_) continue;
+            const Fields f = detail::readPattern(body_, form.pattern, detail::kEnglishNames);
+            if (f.error != ParseError::none) {
+                if (!any_ || f.offset + begin_ > best_.offset)
+                    best_ = failure(f.error, f.offset + begin_);
+                any_ = true;
+                continue;
+            }
+            CivilParse r = resolve_(form.gregorian, f);
+            if (r) {
+                r.offset = text_.size();
+                return r;
+            }
+            r.offset += begin_;
+            if (!shaped_) shaped_ = r;
+        }
+        return std::nullopt;
+    }
+    // Why none of the forms tried gives a day.
+    CivilParse refusal() const noexcept { return shaped_ ? *shaped_ : best_; }
+
+  private:
+    std::string_view text_;
+    std::size_t begin_;
+    std::string_view body_;
+    Resolve resolve_;
+    // ISO writes the day of an ordinal date in three digits; "1985-04" and "1985-12" are its
+    // months at reduced precision (April, December 1985), no day of January.
+    bool ordinal_ = body_.size() > 4 && body_[body_.size() - 4] == '-' &&
+                    std::all_of(body_.end() - 3, body_.end(), [](char c) {
+                        return detail::scan::isDigit(static_cast<unsigned char>(c));
+                    });
+    CivilParse best_ = failure(ParseError::unknown_form, begin_);
+    std::optional<CivilParse> shaped_;  // the first form whose shape the text had, refused
+    bool any_ = false;
+};
+
 }  // namespace
+
+std::int64_t Calendar::dualYearDay(const Fields& f, CivilDate date) const noexcept {
+    using namespace detail::civil;
+    // Both years of a split year: the day is the one whose two years they are, under either as
+    // the year reckoned.
+    for (const std::int64_t reckoned : {f.year, f.otherYear}) {
+        if (!in32(reckoned)) continue;
+        const std::optional<std::int32_t> j =
+            jdn(CivilDate{static_cast<std::int32_t>(reckoned), date.month, date.day});
+        if (!j) continue;
+        const Ymd label = this->label(*j);
+        const std::int64_t other = label.year == reckoned ? kNone : label.year;
+        if (other == (reckoned == f.year ? f.otherYear : f.year)) return *j;
+    }
+    return kNone;
+}
 
 CivilParse Calendar::resolve(const Fields& f) const noexcept {
     using namespace detail::civil;
@@ -63,20 +181,7 @@ CivilParse Calendar::resolve(const Fields& f) const noexcept {
         const CivilDate date{y, static_cast<std::uint8_t>(f.month),
                              static_cast<std::uint8_t>(f.day)};
         if (has(f, Fields::kOtherYear)) {
-            // Both years of a split year: the day is the one whose two years they are, under
-            // either as the year reckoned.
-            for (const std::int64_t reckoned : {f.year, f.otherYear}) {
-                if (!in32(reckoned)) continue;
-                const std::optional<std::int32_t> j =
-                    jdn(CivilDate{static_cast<std::int32_t>(reckoned), date.month, date.day});
-                if (!j) continue;
-                const Ymd label = this->label(*j);
-                const std::int64_t other = label.year == reckoned ? kNone : label.year;
-                if (other == (reckoned == f.year ? f.otherYear : f.year)) {
-                    found = *j;
-                    break;
-                }
-            }
+            found = dualYearDay(f, date);
             if (found == kNone) return failure(ParseError::dual_year_mismatch, f.yearAt);
         } else if (const std::optional<std::int32_t> j = jdn(date)) {
             found = *j;
@@ -85,33 +190,19 @@ CivilParse Calendar::resolve(const Fields& f) const noexcept {
             return failure(why, why == ParseError::year_out_of_range ? f.yearAt : f.dayAt);
         }
     } else if (year && has(f, Fields::kDayOfYear)) {
-        const std::optional<JdnRange> r = yearDays(static_cast<std::int32_t>(*year));
-        if (!r) return failure(ParseError::year_out_of_range, f.yearAt);
-        if (f.dayOfYear < 1 || std::int64_t{f.dayOfYear} > std::int64_t{r->last} - r->first + 1)
-            return failure(ParseError::day_not_in_month, f.offset);
-        found = std::int64_t{r->first} + f.dayOfYear - 1;
+        const CivilParse r = byDayOfYear(*this, f, *year);
+        if (!r) return r;
+        found = r.jdn;
     } else if ((has(f, Fields::kIsoYear) || has(f, Fields::kIsoYearInCentury)) &&
                has(f, Fields::kIsoWeek) && has(f, Fields::kWeekday)) {
-        std::int64_t iso = f.isoYear;
-        if (!has(f, Fields::kIsoYear))
-            iso = f.isoYearInCentury + (f.isoYearInCentury < 69 ? 2000 : 1900);
-        if (!in32(iso)) return failure(ParseError::year_out_of_range, 0);
-        const std::optional<std::int32_t> j = isoWeekJdn(IsoWeekDate{
-            static_cast<std::int32_t>(iso), static_cast<std::uint8_t>(std::min(f.isoWeek, 99u)),
-            static_cast<std::uint8_t>((f.weekday0 + 6) % 7 + 1)});
-        if (!j) return failure(ParseError::bad_number, 0);
-        found = *j;
+        const CivilParse r = detail::isoWeekDay(f);
+        if (!r) return r;
+        found = r.jdn;
     } else if (year && has(f, Fields::kSundayWeek | Fields::kMondayWeek) &&
                has(f, Fields::kWeekday)) {
-        const std::optional<JdnRange> r = yearDays(static_cast<std::int32_t>(*year));
-        if (!r) return failure(ParseError::year_out_of_range, f.yearAt);
-        // Week 1 begins on the year's first Sunday (%U) or Monday (%W); week 0 is the days before.
-        const bool monday = has(f, Fields::kMondayWeek);
-        const std::uint32_t start = monday ? 1 : 0;
-        const std::int64_t first = std::int64_t{r->first} + (7 + start - weekday0(r->first)) % 7;
-        found = first + 7 * (std::int64_t{f.week} - 1) + (f.weekday0 + 7 - start) % 7;
-        if (found < r->first || found > r->last)
-            return failure(ParseError::day_not_in_month, f.offset);
+        const CivilParse r = byWeekOfYear(*this, f, *year);
+        if (!r) return r;
+        found = r.jdn;
     } else {
         return failure(ParseError::no_single_day, f.offset);
     }
@@ -124,21 +215,7 @@ CivilParse Calendar::resolve(const Fields& f) const noexcept {
         byDate ? CivilDate{static_cast<std::int32_t>(*year), static_cast<std::uint8_t>(f.month),
                            static_cast<std::uint8_t>(f.day)}
                : civil(j);
-    if (has(f, Fields::kWeekday) && weekday0(j) != f.weekday0)
-        return failure(ParseError::weekday_mismatch, f.weekdayAt);
-    // The first field, in the order of a date, that is not the day's is the one reported.
-    if (year && *year != c.year && !(has(f, Fields::kOtherYear) && f.otherYear == c.year))
-        return failure(ParseError::fields_disagree, f.yearAt);
-    if (has(f, Fields::kMonth) && f.month != c.month)
-        return failure(ParseError::fields_disagree, f.monthAt);
-    if (has(f, Fields::kDay) && f.day != c.day)
-        return failure(ParseError::fields_disagree, f.dayAt);
-    if (has(f, Fields::kDayOfYear) && static_cast<int>(f.dayOfYear) != dayOfYear(j))
-        return failure(ParseError::fields_disagree, f.dayOfYearAt);
-    if (has(f, Fields::kIsoYear) && f.isoYear != isoWeek(j).year)
-        return failure(ParseError::fields_disagree, f.isoYearAt);
-    if (has(f, Fields::kIsoWeek) && f.isoWeek != isoWeek(j).week)
-        return failure(ParseError::fields_disagree, f.isoWeekAt);
+    if (const CivilParse odd = disagreement(*this, f, year, j, c); !odd) return odd;
     return CivilParse{j, c, ParseError::none, f.offset};
 }
 
@@ -195,22 +272,6 @@ CivilParse Calendar::parse(std::string_view text) const noexcept {
     while (end > begin && space(text[end - 1])) --end;
     if (begin == end) return failure(ParseError::empty, text.size());
     const std::string_view body = text.substr(begin, end - begin);
-    // The forms, tried in turn: the first that gives a day decides; else the first whose shape
-    // the text has says why it is none, else the one that read furthest. ISO's ordinal dates are
-    // of the proleptic Gregorian calendar whatever this one is.
-    struct Form {
-        std::string_view pattern;
-        bool gregorian;
-    };
-    static constexpr Form kIso[] = {{"%Y-%m-%d", false}, {"%G-W%V-%u", false}, {"%Y-%j", true}};
-    // ISO writes the day of an ordinal date in three digits; "1985-04" and "1985-12" are its
-    // months at reduced precision (April, December 1985), no day of January.
-    const bool ordinal =
-        body.size() > 4 && body[body.size() - 4] == '-' &&
-        std::all_of(body.end() - 3, body.end(), [](char c) { return c >= '0' && c <= '9'; });
-    static constexpr Form kNumeric[] = {
-        {"%-m/%-d/%Q", false}, {"%-m-%-d-%Q", false}, {"%-d %B %Q", false}};
-    static constexpr Form kWords[] = {{"%A, %B %-d, %Q", false}, {"%B %-d, %Q", false}};
     std::size_t digits = body[0] == '-' || body[0] == '+';
     const bool sign = digits != 0;
     while (digits < body.size() && detail::scan::isDigit(static_cast<unsigned char>(body[digits])))
@@ -218,42 +279,19 @@ CivilParse Calendar::parse(std::string_view text) const noexcept {
     // Three digits or a sign are no month: ISO first then. Else the numeric forms come first,
     // and ISO's (a year of one or two digits, or a week date) after them.
     const bool isoFirst = sign || digits >= 3;
-    const bool word = detail::scan::isLetter(static_cast<unsigned char>(body[0]));
-    CivilParse best = failure(ParseError::unknown_form, begin);
-    std::optional<CivilParse> shaped;  // the first form whose shape the text had, refused
-    bool any = false;
-    const auto attempt = [&](std::span<const Form> forms) -> std::optional<CivilParse> {
-        for (const Form& form : forms) {
-            if (form.gregorian && !ordinal) continue;
-            const detail::PatternFields f =
-                detail::readPattern(body, form.pattern, detail::kEnglishNames);
-            if (f.error == ParseError::none) {
-                CivilParse r = (form.gregorian ? kGregorian : *this).resolve(f);
-                if (r) {
-                    if (form.gregorian) r.date = civil(r.jdn);
-                    r.offset = text.size();
-                    return r;
-                }
-                r.offset += begin;
-                if (!shaped) shaped = r;
-                continue;
-            }
-            if (!any || f.offset + begin > best.offset) best = failure(f.error, f.offset + begin);
-            any = true;
-        }
-        return std::nullopt;
-    };
-    if (word) {
-        if (const std::optional<CivilParse> r = attempt(kWords)) return *r;
+    FormTrial trial(text, begin, body, [this](bool gregorian, const Fields& f) {
+        CivilParse r = (gregorian ? kGregorian : *this).resolve(f);
+        if (r && gregorian) r.date = civil(r.jdn);
+        return r;
+    });
+    std::optional<CivilParse> r;
+    if (detail::scan::isLetter(static_cast<unsigned char>(body[0]))) {
+        r = trial.attempt(kWords);
     } else {
-        if (isoFirst)
-            if (const std::optional<CivilParse> r = attempt(kIso)) return *r;
-        if (const std::optional<CivilParse> r = attempt(kNumeric)) return *r;
-        if (!isoFirst)
-            if (const std::optional<CivilParse> r = attempt(kIso)) return *r;
+        r = trial.attempt(isoFirst ? std::span<const Form>(kIso) : kNumeric);
+        if (!r) r = trial.attempt(isoFirst ? std::span<const Form>(kNumeric) : kIso);
     }
-    if (shaped) return *shaped;
-    return best;
+    return r ? *r : trial.refusal();
 }
 
 }  // namespace datelib

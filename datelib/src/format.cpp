@@ -156,15 +156,44 @@ char* Date::formatDate(int code) const noexcept {
     return cbuf;
 }
 
+namespace {
+
+// n bytes, at most TEXT_CAPACITY, in a few moves of fixed size that overlap where n falls
+// between them: inline, where a call to memcpy of a length known only here costs about as much
+// as building the text.
+void copyShort(char* to, const char* from, std::size_t n) noexcept {
+    if (n >= 16) {
+        std::memcpy(to, from, 16);
+        if (n > 32) std::memcpy(to + 16, from + 16, 16);
+        std::memcpy(to + n - 16, from + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+    }
+}
+
+}  // namespace
+
 std::size_t Date::formatTo(char* out, std::size_t size, int type, int options) const noexcept {
+    const int code = detail::wrap16(type);
+    const auto bits = static_cast<std::uint8_t>(options);
+    // Room for every text and what its building may leave past the end: built in place.
+    if (size >= TEXT_CAPACITY) {
+        char* end = buildText(out, month, day, year, wday, code, bits);
+        *end = 0;
+        return static_cast<std::size_t>(end - out);
+    }
     char text[TEXT_CAPACITY];
     const auto n =
-        static_cast<std::size_t>(buildText(text, month, day, year, wday, detail::wrap16(type),
-                                           static_cast<std::uint8_t>(options)) -
-                                 text);
+        static_cast<std::size_t>(buildText(text, month, day, year, wday, code, bits) - text);
     if (size != 0) {
         const std::size_t k = n < size ? n : size - 1;
-        std::memcpy(out, text, k);
+        copyShort(out, text, k);
         out[k] = 0;
     }
     return n;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include <datelib/calendars.h>
 #include <datelib/date.h>
 
 namespace datelib::detail {
@@ -126,6 +127,15 @@ struct PatternFields {
 // White space may follow the text.
 PatternFields readPattern(std::string_view text, std::string_view pattern,
                           const CalendarNames& names) noexcept;
+
+// ---- Days that fields name alike in every calendar, for the calendars' readers: the day
+// number (and none of the date), or why there is none.
+
+// By an ISO 8601 week date (%G or %g, %V and a weekday), of the proleptic Gregorian calendar in
+// every calendar.
+CivilParse isoWeekDay(const PatternFields& f) noexcept;
+// By a week of %U or %W and a weekday, in a year of `length` days from the day `first`.
+CivilParse weekOfYearDay(const PatternFields& f, std::int64_t first, std::int64_t length) noexcept;
 
 }  // namespace datelib::detail
 

@@ -107,8 +107,40 @@ DATELIB_DETAIL_INLINE inline bool numericShape(const char* p, std::size_t n) noe
     return (bit(p[1]) | bit(p[4]) | bit(p[7])) == 7 && separator(p[2]) && separator(p[5]);
 }
 
+// Whether the eight bytes of w are all digits.
+constexpr bool eightDigits(std::uint64_t w) noexcept {
+    constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u;
+    return ((w & kHigh) | ((w + 0x0606060606060606u) & kHigh) >> 4) == 0x3333333333333333u;
+}
+
+// The year-first shape in its full width, "1991-07-13": ten bytes checked and summed as two
+// words rather than field by field. False for any other text, which the field by field reading
+// below then takes.
+DATELIB_DETAIL_INLINE inline bool readFullWidth(Byte s, Byte end, const char* p,
+                                                CommonFields& f) noexcept {
+    if (std::endian::native != std::endian::little || end - s != 10 || p[1] != 'Y' || p[4] != 'm' ||
+        p[7] != 'd' || s[4] != static_cast<unsigned char>(p[2]) ||
+        s[7] != static_cast<unsigned char>(p[5]))
+        return false;
+    std::uint64_t w = 0;
+    std::memcpy(&w, s, 8);
+    // The separators at bytes 4 and 7 read as zeros for the check.
+    constexpr std::uint64_t kSeparators = 0xFF0000FF00000000u;
+    const std::uint64_t digits = (w & ~kSeparators) | (0x3000003000000000u);
+    const std::uint32_t d8 = static_cast<std::uint32_t>(s[8] - '0');
+    const std::uint32_t d9 = static_cast<std::uint32_t>(s[9] - '0');
+    if (!eightDigits(digits) || d8 > 9 || d9 > 9) return false;
+    const std::uint64_t d = w ^ 0x3030303030303030u;  // byte k: the digit at k (the first lowest)
+    const auto at = [d](unsigned k) { return static_cast<std::uint32_t>((d >> (8 * k)) & 0xFF); };
+    f.year = ((at(0) * 10 + at(1)) * 10 + at(2)) * 10 + at(3);
+    f.month = at(5) * 10 + at(6);
+    f.day = d8 * 10 + d9;
+    return true;
+}
+
 DATELIB_DETAIL_INLINE inline bool readNumericShape(Byte s, Byte end, const char* p,
                                                    CommonFields& f) noexcept {
+    if (readFullWidth(s, end, p, f)) return true;
     s = numberField(p[1], s, end, f);
     if (s == nullptr || s == end || *s++ != static_cast<unsigned char>(p[2])) return false;
     s = numberField(p[4], s, end, f);

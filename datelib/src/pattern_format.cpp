@@ -6,8 +6,12 @@
 // piece's whole length, known before it is written, else into scratch space from which what fits
 // is copied. Only a text cut short takes the second road.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include <datelib/calendars.h>
 #include <datelib/detail/digits.h>
@@ -59,6 +63,8 @@ class Writer {
   public:
     Writer(char* out, std::size_t size, char* scratch) noexcept
         : out_(out), scratch_(scratch), room_(size == 0 ? 0 : size - 1), zero_(size != 0) {}
+    // Counts the first n characters as written: they are in the buffer already (n <= size - 1).
+    void written(std::size_t n) noexcept { length_ = n; }
     // A cursor with room for n characters (n <= kScratch); commit() says where writing stopped.
     char* reserve(std::size_t n) noexcept {
         direct_ = length_ <= room_ && room_ - length_ >= n;
@@ -190,51 +196,106 @@ bool modifierFits(char modifier, char letter) noexcept {
     return fits.find(letter) != std::string_view::npos;
 }
 
-// Writes one conversion; false when the letter is none the writer knows.
-bool convert(Writer& w, const Conversion& conv, char letter, const DayLabels& day) noexcept {
+// A number a letter writes: its value, the digits it is padded to, and whether with spaces.
+struct Number {
+    std::int64_t value;
+    unsigned digits;
+    bool spaces = false;
+};
+
+// The number of a number letter, none for any other letter.
+std::optional<Number> numberOf(char letter, const DayLabels& day) noexcept {
     const auto wd0 = [&day] { return civil::weekday0(day.jdn); };  // 0 = Sunday
-    const bool upperName = conv.upper || conv.upperNames;
-    // The composite letters and the library's own are written whole first, then padded.
-    char own[kMostOwnText];
-    char* e = own;
     switch (letter) {
         case 'Y':
-            return padded(w, conv, day.year, 1, false), true;
+            return Number{day.year, 1};
         case 'C':
-            return padded(w, conv, floorDiv(day.year, 100), 1, false), true;
+            return Number{floorDiv(day.year, 100), 1};
         case 'y':
-            return padded(w, conv, floorMod(day.year, 100), 2, false), true;
+            return Number{floorMod(day.year, 100), 2};
         // ISO 8601's week-numbering year and week: those of the proleptic Gregorian calendar
         // in every calendar, as ISO defines them on it.
         case 'G':
-            return padded(w, conv, isoWeek(day.jdn).year, 1, false), true;
+            return Number{isoWeek(day.jdn).year, 1};
         case 'g':
-            return padded(w, conv, floorMod(isoWeek(day.jdn).year, 100), 2, false), true;
+            return Number{floorMod(isoWeek(day.jdn).year, 100), 2};
         case 'V':
-            return padded(w, conv, isoWeek(day.jdn).week, 2, false), true;
+            return Number{isoWeek(day.jdn).week, 2};
         case 'm':
-            return padded(w, conv, day.month, 2, false), true;
+            return Number{day.month, 2};
         case 'd':
-            return padded(w, conv, day.day, 2, false), true;
+            return Number{day.day, 2};
         case 'e':
-            return padded(w, conv, day.day, 2, true), true;
+            return Number{day.day, 2, true};
         case 'j':
-            return padded(w, conv, day.dayOfYear(day.context, day.jdn), 3, false), true;
+            return Number{day.dayOfYear(day.context, day.jdn), 3};
         case 'U':
         case 'W': {
             // Weeks from the year's first Sunday (U) or Monday (W); the days before it are week 0.
             const std::int64_t yday = day.dayOfYear(day.context, day.jdn) - 1;
             const std::int64_t back = letter == 'U' ? wd0() : (wd0() + 6) % 7;
-            return padded(w, conv, (yday + 7 - back) / 7, 2, false), true;
+            return Number{(yday + 7 - back) / 7, 2};
         }
         case 'u':
-            return padded(w, conv, (wd0() + 6) % 7 + 1, 1, false), true;
+            return Number{(wd0() + 6) % 7 + 1, 1};
         case 'w':
-            return padded(w, conv, wd0(), 1, false), true;
+            return Number{wd0(), 1};
         case 'J':
-            return padded(w, conv, day.jdn, 1, false), true;
+            return Number{day.jdn, 1};
         case 'o':
-            return padded(w, conv, day.year > 0 ? day.year : 1 - day.year, 1, false), true;
+            return Number{day.year > 0 ? day.year : 1 - day.year, 1};
+        default:
+            return std::nullopt;
+    }
+}
+
+// The text of a letter written whole before it is padded, the composite ones and the library's
+// own, from `e` on: where it ends, nullptr for any other letter.
+char* ownText(char* e, char letter, const DayLabels& day) noexcept {
+    switch (letter) {
+        case 'F':
+            e = number(e, day.year);
+            *e++ = '-';
+            e = two(e, day.month);
+            *e++ = '-';
+            return two(e, day.day);
+        case 'D':
+        case 'x':  // the date of the C locale
+            e = two(e, day.month);
+            *e++ = '/';
+            e = two(e, day.day);
+            *e++ = '/';
+            return two(e, static_cast<std::uint32_t>(floorMod(day.year, 100)));
+        case 'L':
+            return yearWithEra(e, day.year, day.era);
+        case 'N': {
+            const std::string_view word = cut(day.year > 0 ? day.era.after : day.era.before);
+            return copyShort(e, word.data(), word.size());
+        }
+        case 'Q':
+            return dualYear(e, day);
+        case 'n':
+            *e = '\n';
+            return e + 1;
+        case 't':
+            *e = '\t';
+            return e + 1;
+        case '%':
+            *e = '%';
+            return e + 1;
+        default:
+            return nullptr;
+    }
+}
+
+// Writes one conversion; false when the letter is none the writer knows.
+bool convert(Writer& w, const Conversion& conv, char letter, const DayLabels& day) noexcept {
+    if (const std::optional<Number> n = numberOf(letter, day)) {
+        padded(w, conv, n->value, n->digits, n->spaces);
+        return true;
+    }
+    const bool upperName = conv.upper || conv.upperNames;
+    switch (letter) {
         case 'B':
             return text(w, conv, cut(day.monthName), upperName), true;
         case 'b':
@@ -242,157 +303,254 @@ bool convert(Writer& w, const Conversion& conv, char letter, const DayLabels& da
             return text(w, conv, cut(day.monthAbbr), upperName), true;
         case 'A':
         case 'a':
-            return text(w, conv, weekdayName(day, wd0(), letter == 'a'), upperName), true;
-        case 'F':
-            e = number(e, day.year);
-            *e++ = '-';
-            e = two(e, day.month);
-            *e++ = '-';
-            e = two(e, day.day);
-            break;
-        case 'D':
-        case 'x':  // the date of the C locale
-            e = two(e, day.month);
-            *e++ = '/';
-            e = two(e, day.day);
-            *e++ = '/';
-            e = two(e, static_cast<std::uint32_t>(floorMod(day.year, 100)));
-            break;
-        case 'L':
-            e = yearWithEra(e, day.year, day.era);
-            break;
-        case 'N': {
-            const std::string_view word = cut(day.year > 0 ? day.era.after : day.era.before);
-            e = copyShort(e, word.data(), word.size());
-            break;
-        }
-        case 'Q':
-            e = dualYear(e, day);
-            break;
-        case 'n':
-            *e++ = '\n';
-            break;
-        case 't':
-            *e++ = '\t';
-            break;
-        case '%':
-            *e++ = '%';
-            break;
+            return text(w, conv, weekdayName(day, civil::weekday0(day.jdn), letter == 'a'),
+                        upperName),
+                   true;
         default:
-            return false;
+            break;
     }
+    char own[kMostOwnText];
+    const char* e = ownText(own, letter, day);
+    if (e == nullptr) return false;
     text(w, conv, std::string_view(own, static_cast<std::size_t>(e - own)), conv.upper);
     return true;
 }
 
+// Whether a name may be copied as 16 bytes: it is one of names.h's English names, each of which
+// sits in 16 bytes of its own.
+inline bool paddedName(const char* name) noexcept {
+    const auto at = reinterpret_cast<std::uintptr_t>(name);
+    const auto days = reinterpret_cast<std::uintptr_t>(kDayNames);
+    const auto months = reinterpret_cast<std::uintptr_t>(kMonthNames);
+    return (at - days < sizeof kDayNames && (at - days) % sizeof(Name) == 0) ||
+           (at - months < sizeof kMonthNames && (at - months) % sizeof(Name) == 0);
+}
+
+// A cursor with room for what plain() writes through it: a name copied whole, or any shorter.
+struct Unchecked {
+    char* w;
+    char* reserve(std::size_t) const noexcept { return w; }
+    void commit(char* end) noexcept { w = end; }
+};
+// The most plain() writes through an Unchecked cursor.
+constexpr std::size_t kMostPlain = sizeof(Name);
+
+// A name written straight: as one 16-byte copy where the name allows it, the cursor then moved
+// on by its length (names come in every length, and a copy chosen by length would jump at
+// random), else byte by byte. False, with nothing written, for a name longer than an Unchecked
+// cursor takes.
+template <typename Out>
+inline bool writeName(Out& out, std::string_view name) noexcept {
+    if (paddedName(name.data())) {
+        char* w = out.reserve(sizeof(Name));
+        std::memcpy(w, name.data(), sizeof(Name));
+        out.commit(w + name.size());
+        return true;
+    }
+    if (std::is_same_v<Out, Unchecked> && name.size() > kMostPlain) return false;
+    out.commit(copyShort(out.reserve(name.size()), name.data(), name.size()));
+    return true;
+}
+
+// The letters most patterns are made of, by what plain() writes for them.
+enum Plain : std::uint8_t {
+    kOther,
+    kMonth,
+    kDay,
+    kYear,
+    kMonthName,
+    kMonthAbbr,
+    kDayName,
+    kDayAbbr
+};
+struct PlainLetters {
+    Plain of[128] = {};
+    constexpr PlainLetters() noexcept {
+        for (const auto& [letter, kind] :
+             {std::pair{'m', kMonth}, std::pair{'d', kDay}, std::pair{'Y', kYear},
+              std::pair{'B', kMonthName}, std::pair{'b', kMonthAbbr}, std::pair{'h', kMonthAbbr},
+              std::pair{'A', kDayName}, std::pair{'a', kDayAbbr}})
+            of[static_cast<unsigned char>(letter)] = kind;
+    }
+};
+inline constexpr PlainLetters kPlain;
+
 // A conversion of the letters most patterns are made of, without flags, width or modifier but
 // for '-' on the day and month, written straight: the pattern characters it took after the '%',
-// 0 for any other conversion.
-DATELIB_DETAIL_INLINE inline std::size_t plain(Writer& out, const char* q, const char* end,
+// 0 for any other conversion. (Told apart by a table and a few tests rather than a switch,
+// which the compiler makes a jump through a table that costs more than the conversion.)
+template <typename Out>
+DATELIB_DETAIL_INLINE inline std::size_t plain(Out& out, const char* q, const char* end,
                                                const DayLabels& day) noexcept {
     if (q == end) return 0;
     const bool unpadded = *q == '-';
-    const char letter = unpadded ? (q + 1 != end ? q[1] : '\0') : *q;
-    switch (letter) {
-        case 'Y':
-            if (unpadded || day.year < 0 || day.year > 9999) return 0;
-            out.commit(decimal(out.reserve(4), static_cast<std::uint64_t>(day.year)));
-            return 1;
-        case 'm':
-        case 'd': {
-            const std::uint32_t v = letter == 'm' ? day.month : day.day;
-            if (v > 99) return 0;
-            char* w = out.reserve(2);
-            if (unpadded && v < 10) {
-                *w = static_cast<char>('0' + v);
-                out.commit(w + 1);
-                return 2;
-            }
-            std::memcpy(w, kPairs.text + 2 * v, 2);
-            out.commit(w + 2);
-            return unpadded ? 2 : 1;
-        }
-        case 'B':
-        case 'b':
-        case 'A':
-        case 'a': {
-            if (unpadded) return 0;
-            const std::string_view name =
-                letter == 'B'   ? cut(day.monthName)
-                : letter == 'b' ? cut(day.monthAbbr)
-                                : weekdayName(day, civil::weekday0(day.jdn), letter == 'a');
-            out.commit(copyShort(out.reserve(name.size()), name.data(), name.size()));
-            return 1;
-        }
-        default:
-            return 0;
+    if (unpadded && q + 1 == end) return 0;
+    const auto letter = static_cast<unsigned char>(q[unpadded]);
+    const Plain kind = letter < 128 ? kPlain.of[letter] : kOther;
+    if (kind == kOther) return 0;
+    if (kind <= kDay) {
+        const std::uint32_t v = kind == kMonth ? day.month : day.day;
+        if (v > 99) return 0;
+        // Both digits written; '-' keeps the first only for a number of two, the cursor moved
+        // on by one or two without a jump.
+        const char* pair = kPairs.text + 2 * v;
+        const bool one = unpadded && v < 10;
+        char* w = out.reserve(2);
+        w[0] = one ? pair[1] : pair[0];
+        w[1] = pair[1];
+        out.commit(w + 2 - one);
+        return 1 + unpadded;
     }
+    if (unpadded) return 0;
+    if (kind == kYear) {
+        if (day.year < 1000 || day.year > 9999) return 0;
+        const auto y = static_cast<std::uint32_t>(day.year);
+        char* w = out.reserve(4);
+        std::memcpy(w, kPairs.text + 2 * (y / 100), 2);
+        std::memcpy(w + 2, kPairs.text + 2 * (y % 100), 2);
+        out.commit(w + 4);
+        return 1;
+    }
+    const std::string_view name =
+        kind == kMonthName   ? cut(day.monthName)
+        : kind == kMonthAbbr ? cut(day.monthAbbr)
+                             : weekdayName(day, civil::weekday0(day.jdn), kind == kDayAbbr);
+    return writeName(out, name) ? 1 : 0;
+}
+
+// Any other conversion, from its '%' on: its flags, width and modifier read, then written by
+// convert(), or as it stands where the letter is none the writer knows. Where the pattern goes
+// on after it.
+DATELIB_DETAIL_NOINLINE const char* conversion(Writer& out, const char* percent, const char* end,
+                                               const DayLabels& day) noexcept {
+    const char* q = percent + 1;
+    Conversion conv;
+    for (; q != end; ++q) {
+        if (*q == '-' || *q == '_' || *q == '0')
+            conv.pad = *q;
+        else if (*q == '^')
+            conv.upper = true;
+        else if (*q == '#')
+            conv.upperNames = true;
+        else
+            break;
+    }
+    std::uint64_t width = 0;
+    for (; q != end && *q >= '0' && *q <= '9'; ++q)
+        width =
+            std::min<std::uint64_t>(width * 10 + static_cast<unsigned>(*q - '0'), kMaxPatternWidth);
+    conv.width = static_cast<unsigned>(width);
+    char modifier = 0;
+    if (q != end && (*q == 'E' || *q == 'O')) modifier = *q++;
+    if (q == end) {
+        // A conversion cut short by the pattern's end is written as it stands.
+        asItStands(out, conv, std::string_view(percent, static_cast<std::size_t>(end - percent)),
+                   conv.upper);
+        return end;
+    }
+    const char letter = *q++;
+    if (!modifierFits(modifier, letter) || !convert(out, conv, letter, day)) {
+        // (glibc takes '#' for %b and %h before it looks at the modifier.)
+        const bool upper = conv.upper || (conv.upperNames && (letter == 'b' || letter == 'h'));
+        asItStands(out, conv, std::string_view(percent, static_cast<std::size_t>(q - percent)),
+                   upper);
+    }
+    return q;
+}
+
+// Patterns of up to this many bytes write their end, past the room for the common letters'
+// most, first into a buffer of this many, which holds anything their common letters write: a
+// byte for a literal byte, at most kMostPlain for a conversion of two pattern bytes or more.
+constexpr std::size_t kShortPattern = 32;
+constexpr std::size_t kShortText = kShortPattern / 2 * kMostPlain;
+
+// The general road: the caller's buffer holds `direct` bytes already and `done` holds the
+// `doneSize` that follow them, the text of the pattern before p; then the rest of the pattern,
+// as snprintf writes.
+DATELIB_DETAIL_NOINLINE std::size_t writeFrom(char* out, std::size_t size, const DayLabels& day,
+                                              std::size_t direct, const char* done,
+                                              std::size_t doneSize, const char* p,
+                                              const char* end) noexcept {
+    char scratch[kScratch];
+    Writer out_(out, size, scratch);
+    out_.written(direct);
+    out_.put(done, doneSize);
+    while (p != end) {
+        // Patterns are short and their literal runs shorter: a byte at a time beats a call.
+        if (*p != '%') {
+            char* w = out_.reserve(1);
+            *w = *p++;
+            out_.commit(w + 1);
+            continue;
+        }
+        // The letters most patterns are made of, without flags, take a short road.
+        if (const std::size_t taken = plain(out_, p + 1, end, day); taken != 0) {
+            p += 1 + taken;
+            continue;
+        }
+        Writer slow = out_;
+        p = conversion(slow, p, end, day);
+        out_ = slow;
+    }
+    return out_.finish();
+}
+
+// The common letters and literal bytes from p on, written unchecked through w while `room`
+// says the cursor has room for the most one writes: where the pattern stopped (at its end,
+// short of room, or at another conversion).
+template <typename Room>
+DATELIB_DETAIL_INLINE inline const char* writeCommon(Unchecked& w, Room room, const char* p,
+                                                     const char* end,
+                                                     const DayLabels& day) noexcept {
+    while (p != end && room(w.w)) {
+        if (*p != '%') {
+            *w.w++ = *p++;
+            continue;
+        }
+        const std::size_t taken = plain(w, p + 1, end, day);
+        if (taken == 0) break;
+        p += 1 + taken;
+    }
+    return p;
 }
 
 }  // namespace
 
 std::size_t writePattern(char* out, std::size_t size, const DayLabels& day,
                          std::string_view pattern) noexcept {
-    char scratch[kScratch];
-    Writer out_(out, size, scratch);
     const char* p = pattern.data();
     const char* const end = p + pattern.size();
-    while (p != end) {
-        // Patterns are short and their literal runs shorter: a byte loop beats a call.
-        const char* percent = p;
-        while (percent != end && *percent != '%') ++percent;
-        if (percent == p + 1) {
-            char* w = out_.reserve(1);
-            *w = *p;
-            out_.commit(w + 1);
-        } else if (percent != p) {
-            out_.put(p, static_cast<std::size_t>(percent - p));
+    // Straight into the caller's buffer, no room checked, while a common letter's most fits.
+    std::size_t direct = 0;
+    if (size > kMostPlain) {
+        Unchecked w{out};
+        char* const last = out + (size - 1 - kMostPlain);
+        p = writeCommon(
+            w, [last](const char* at) { return at <= last; }, p, end, day);
+        direct = static_cast<std::size_t>(w.w - out);
+        if (p == end) {
+            *w.w = '\0';
+            return direct;
         }
-        if (percent == end) break;
-        const char* q = percent + 1;
-        // The letters most patterns are made of, without flags, take a short road.
-        if (const std::size_t taken = plain(out_, q, end, day); taken != 0) {
-            p = q + taken;
-            continue;
-        }
-        Conversion conv;
-        for (; q != end; ++q) {
-            if (*q == '-' || *q == '_' || *q == '0')
-                conv.pad = *q;
-            else if (*q == '^')
-                conv.upper = true;
-            else if (*q == '#')
-                conv.upperNames = true;
-            else
-                break;
-        }
-        std::uint64_t width = 0;
-        for (; q != end && *q >= '0' && *q <= '9'; ++q)
-            width = std::min<std::uint64_t>(width * 10 + static_cast<unsigned>(*q - '0'),
-                                            kMaxPatternWidth);
-        conv.width = static_cast<unsigned>(width);
-        char modifier = 0;
-        if (q != end && (*q == 'E' || *q == 'O')) modifier = *q++;
-        Writer slow = out_;
-        if (q == end) {
-            // A conversion cut short by the pattern's end is written as it stands.
-            asItStands(slow, conv,
-                       std::string_view(percent, static_cast<std::size_t>(end - percent)),
-                       conv.upper);
-            out_ = slow;
-            break;
-        }
-        const char letter = *q++;
-        if (!modifierFits(modifier, letter) || !convert(slow, conv, letter, day)) {
-            // (glibc takes '#' for %b and %h before it looks at the modifier.)
-            const bool upper = conv.upper || (conv.upperNames && (letter == 'b' || letter == 'h'));
-            asItStands(slow, conv, std::string_view(percent, static_cast<std::size_t>(q - percent)),
-                       upper);
-        }
-        out_ = slow;
-        p = q;
     }
-    return out_.finish();
+    if (static_cast<std::size_t>(end - p) > kShortPattern)
+        return writeFrom(out, size, day, direct, nullptr, 0, p, end);
+    // The rest of a short pattern into a buffer that holds all its common letters can write,
+    // then copied out as far as it fits; the first other conversion hands what is written, and
+    // the rest, to the general road.
+    char text[kShortText];
+    Unchecked w{text};
+    p = writeCommon(
+        w, [](const char*) { return true; }, p, end, day);
+    const auto n = static_cast<std::size_t>(w.w - text);
+    if (p != end) return writeFrom(out, size, day, direct, text, n, p, end);
+    if (size == 0) return n;
+    const std::size_t kept = std::min(n, size - 1 - direct);
+    // (Byte by byte: a wider load of bytes just stored one or two at a time would wait for them
+    // all, and the end of a text is a few bytes.)
+    for (std::size_t k = 0; k < kept; ++k) out[direct + k] = text[k];
+    out[direct + kept] = '\0';
+    return direct + n;
 }
 
 std::string writePattern(const DayLabels& day, std::string_view pattern) {

@@ -4,6 +4,7 @@
 // words, its name table and its bounded cursor.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -84,6 +85,11 @@ class Reader {
 
   private:
     bool conversion(char letter, unsigned width, bool conversionNext) noexcept;
+    // The letters of years and day counts (%Y %G %C %y %g %o %J), and of the other numbers.
+    bool yearLetter(char letter, unsigned width, bool conversionNext) noexcept;
+    bool fieldLetter(char letter, unsigned width) noexcept;
+    // %N: an era word after any spaces.
+    bool eraWord() noexcept;
     bool literal(std::string_view s) noexcept {
         if (text_.size() - pos() < s.size() || text_.substr(pos(), s.size()) != s)
             return fail(ParseError::bad_separator, pos());
@@ -228,11 +234,8 @@ bool Reader::dualYear(unsigned width) noexcept {
     return true;
 }
 
-bool Reader::conversion(char letter, unsigned width, bool conversionNext) noexcept {
+bool Reader::yearLetter(char letter, unsigned width, bool conversionNext) noexcept {
     using F = PatternFields;
-    width_ = width;
-    std::int64_t v = 0;
-    std::uint32_t u = 0;
     // Years run to any length but where a conversion follows straight on, as in %Y%m%d.
     const unsigned yearDigits = width != 0 ? width : conversionNext ? 4 : 11;
     switch (letter) {
@@ -255,9 +258,10 @@ bool Reader::conversion(char letter, unsigned width, bool conversionNext) noexce
         case 'y':
         case 'g': {
             const std::size_t at = numberAt();
+            std::int64_t v = 0;
             if (!number(width != 0 ? width : 2, false, v)) return false;
             if (letter == 'y') {
-                if (!(f_.has & F::kCentury)) f_.yearAt = at;
+                if ((f_.has & F::kCentury) == 0) f_.yearAt = at;
                 f_.yearInCentury = v;
                 f_.has |= F::kYearInCentury;
             } else {
@@ -267,6 +271,21 @@ bool Reader::conversion(char letter, unsigned width, bool conversionNext) noexce
             }
             return true;
         }
+        case 'o':
+            f_.yearAt = numberAt();
+            if (!number(width != 0 ? width : 11, false, f_.yearOfEra)) return false;
+            f_.has |= F::kYearOfEra;
+            return true;
+        default:  // 'J'
+            if (!number(width != 0 ? width : 11, true, f_.jdn)) return false;
+            f_.has |= F::kJdn;
+            return true;
+    }
+}
+
+bool Reader::fieldLetter(char letter, unsigned width) noexcept {
+    using F = PatternFields;
+    switch (letter) {
         case 'm':
             f_.monthAt = numberAt();
             if (!small(2, width, f_.month)) return false;
@@ -293,37 +312,44 @@ bool Reader::conversion(char letter, unsigned width, bool conversionNext) noexce
             if (!small(2, width, f_.week)) return false;
             f_.has |= letter == 'U' ? F::kSundayWeek : F::kMondayWeek;
             return true;
-        case 'u':
-        case 'w': {
+        default: {  // 'u', 'w'
             const std::size_t at = numberAt();
+            std::uint32_t u = 0;
             if (!small(1, width, u)) return false;
             if (letter == 'u' ? u < 1 || u > 7 : u > 6) return fail(ParseError::bad_number, at);
             setWeekday(u % 7, at);
             return true;
         }
-        case 'J':
-            if (!number(width != 0 ? width : 11, true, f_.jdn)) return false;
-            f_.has |= F::kJdn;
-            return true;
+    }
+}
+
+bool Reader::conversion(char letter, unsigned width, bool conversionNext) noexcept {
+    width_ = width;
+    switch (letter) {
+        case 'Y':
+        case 'G':
+        case 'C':
+        case 'y':
+        case 'g':
         case 'o':
-            f_.yearAt = numberAt();
-            if (!number(width != 0 ? width : 11, false, f_.yearOfEra)) return false;
-            f_.has |= F::kYearOfEra;
-            return true;
-        case 'N': {
-            skipSpaces();
-            std::size_t length = 0;
-            const Era era = eraAt(text_, pos(), names_.era, length);
-            if (era == Era::none) return fail(ParseError::unknown_form, pos());
-            f_.before = era == Era::before;
-            f_.has |= F::kEra;
-            at_.skip(length);
-            return true;
-        }
+        case 'J':
+            return yearLetter(letter, width, conversionNext);
+        case 'm':
+        case 'd':
+        case 'e':
+        case 'j':
+        case 'V':
+        case 'U':
+        case 'W':
+        case 'u':
+        case 'w':
+            return fieldLetter(letter, width);
+        case 'N':
+            return eraWord();
         case 'L':
             f_.yearAt = numberAt();
             if (!yearForPeople(width, f_.year)) return false;
-            f_.has |= F::kYear;
+            f_.has |= PatternFields::kYear;
             return true;
         case 'Q':
             return dualYear(width);
@@ -348,6 +374,17 @@ bool Reader::conversion(char letter, unsigned width, bool conversionNext) noexce
         default:
             return false;
     }
+}
+
+bool Reader::eraWord() noexcept {
+    skipSpaces();
+    std::size_t length = 0;
+    const Era era = eraAt(text_, pos(), names_.era, length);
+    if (era == Era::none) return fail(ParseError::unknown_form, pos());
+    f_.before = era == Era::before;
+    f_.has |= PatternFields::kEra;
+    at_.skip(length);
+    return true;
 }
 
 bool Reader::read(std::string_view pattern) noexcept {
@@ -401,6 +438,38 @@ PatternFields readPattern(std::string_view text, std::string_view pattern,
     }
     f.offset = text.size();
     return f;
+}
+
+namespace {
+constexpr CivilParse noDay(ParseError error, std::size_t at) noexcept {
+    return CivilParse{0, CivilDate{0, 0, 0}, error, at};
+}
+constexpr CivilParse day(std::int64_t jdn) noexcept {
+    return CivilParse{static_cast<std::int32_t>(jdn), CivilDate{0, 0, 0}, ParseError::none, 0};
+}
+}  // namespace
+
+CivilParse isoWeekDay(const PatternFields& f) noexcept {
+    std::int64_t iso = f.isoYear;
+    if ((f.has & PatternFields::kIsoYear) == 0)
+        iso = f.isoYearInCentury + (f.isoYearInCentury < 69 ? 2000 : 1900);
+    if (iso < civil::kMinJdn || iso > civil::kMaxJdn)
+        return noDay(ParseError::year_out_of_range, 0);
+    const std::optional<std::int32_t> j = isoWeekJdn(IsoWeekDate{
+        static_cast<std::int32_t>(iso), static_cast<std::uint8_t>(std::min(f.isoWeek, 99u)),
+        static_cast<std::uint8_t>((f.weekday0 + 6) % 7 + 1)});
+    if (!j) return noDay(ParseError::bad_number, 0);
+    return day(*j);
+}
+
+CivilParse weekOfYearDay(const PatternFields& f, std::int64_t first, std::int64_t length) noexcept {
+    // Week 1 begins on the year's first Sunday (%U) or Monday (%W); week 0 is the days before.
+    const std::uint32_t start = (f.has & PatternFields::kMondayWeek) != 0 ? 1 : 0;
+    const std::int64_t week1 =
+        first + (7 + start - civil::weekday0(static_cast<std::int32_t>(first))) % 7;
+    const std::int64_t j = week1 + 7 * (std::int64_t{f.week} - 1) + (f.weekday0 + 7 - start) % 7;
+    if (j < first || j >= first + length) return noDay(ParseError::day_not_in_month, f.offset);
+    return day(j);
 }
 
 }  // namespace datelib::detail

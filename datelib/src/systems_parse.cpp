@@ -236,26 +236,16 @@ CivilParse resolve(const System& s, const Fields& f, const JapaneseEra* era) noe
         found = r->first + f.dayOfYear - 1;
     } else if ((has(f, Fields::kIsoYear) || has(f, Fields::kIsoYearInCentury)) &&
                has(f, Fields::kIsoWeek) && has(f, Fields::kWeekday)) {
-        std::int64_t iso = f.isoYear;
-        if (!has(f, Fields::kIsoYear))
-            iso = f.isoYearInCentury + (f.isoYearInCentury < 69 ? 2000 : 1900);
-        if (!in32(iso)) return failure(ParseError::year_out_of_range, 0);
-        const std::optional<std::int32_t> j = isoWeekJdn(IsoWeekDate{
-            static_cast<std::int32_t>(iso), static_cast<std::uint8_t>(std::min(f.isoWeek, 99u)),
-            static_cast<std::uint8_t>((f.weekday0 + 6) % 7 + 1)});
-        if (!j) return failure(ParseError::bad_number, 0);
-        found = *j;
+        const CivilParse r = detail::isoWeekDay(f);
+        if (!r) return r;
+        found = r.jdn;
     } else if (year && has(f, Fields::kSundayWeek | Fields::kMondayWeek) &&
                has(f, Fields::kWeekday)) {
         const std::optional<YearDays> r = yearDays(s, y);
         if (!r) return failure(ParseError::year_out_of_range, f.yearAt);
-        // Week 1 begins on the year's first Sunday (%U) or Monday (%W); week 0 is the days before.
-        const std::uint32_t start = has(f, Fields::kMondayWeek) ? 1 : 0;
-        const std::int64_t first =
-            r->first + (7 + start - weekday0(static_cast<std::int32_t>(r->first))) % 7;
-        found = first + 7 * (std::int64_t{f.week} - 1) + (f.weekday0 + 7 - start) % 7;
-        if (found < r->first || found >= r->first + r->length)
-            return failure(ParseError::day_not_in_month, f.offset);
+        const CivilParse d = detail::weekOfYearDay(f, r->first, r->length);
+        if (!d) return d;
+        found = d.jdn;
     } else {
         return failure(ParseError::no_single_day, f.offset);
     }
@@ -280,6 +270,18 @@ CivilParse resolve(const System& s, const Fields& f, const JapaneseEra* era) noe
     return CivilParse{j, c, ParseError::none, f.offset};
 }
 
+// Whether `word` may occur in `text`, in any letter case: a quick look before reading by an
+// era's name, which the reader then checks in full (it may say yes to a byte that differs in
+// its 0x20 bit alone).
+bool mentions(std::string_view text, std::string_view word) noexcept {
+    for (std::size_t at = 0; at + word.size() <= text.size(); ++at) {
+        std::size_t k = 0;
+        while (k < word.size() && (text[at + k] | 0x20) == (word[k] | 0x20)) ++k;
+        if (k == word.size()) return true;
+    }
+    return false;
+}
+
 // What a pattern read: the day, or why none, and whether the text had the pattern's shape (its
 // fields read, then refused as no day of the system).
 struct Reading {
@@ -294,9 +296,11 @@ Reading readIn(const System& s, std::string_view text, std::string_view pattern)
     const Fields f = detail::readPattern(text, pattern, names);
     if (f.error == ParseError::none) return Reading{resolve(s, f, nullptr), true};
     Reading best{failure(f.error, f.offset), false};
-    if (s.id() != SystemId::japanese) return best;
+    // Only %N reads an era's name (a pattern without the letter gives every era the same read).
+    if (s.id() != SystemId::japanese || pattern.find('N') == std::string_view::npos) return best;
     const std::span<const JapaneseEra> eras = japaneseEras();
     for (std::size_t k = 0; k < eras.size(); ++k) {
+        if (!mentions(text, eras[k].name) && !mentions(text, kEraAscii[k])) continue;
         CalendarNames own = names;
         own.era = detail::EraWords{eras[k].name, kEraAscii[k], false};
         const Fields g = detail::readPattern(text, pattern, own);

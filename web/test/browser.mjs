@@ -106,7 +106,10 @@ const grid = (p) => p.evaluate(() => ({
     [...tr.children].map((td) => td.textContent.padStart(2)).join(" ").trimEnd()),
   dropped: document.getElementById("dropped").hidden ? "" : document.getElementById("dropped").textContent,
   selected: document.querySelector("#grid-body [aria-selected] button")?.textContent ?? null,
-}));async function pick(page, cal, start = "", last = "") {
+}));
+
+async function pick(page, cal, start = "", last = "", pattern = "") {
+  await page.$eval("#read-pattern", (el, v) => { el.value = v; }, pattern);
   await page.select("#year-start", start);
   await page.$eval("#last-year", (el, v) => { el.value = v; el.dispatchEvent(new Event("change")); }, last);
   await page.select("#calendar", cal);
@@ -135,10 +138,10 @@ const load = await page.evaluate(() => ({
 
 // ---- 2. The table of cases against the tool.
 const KEYS = ["julian", "gregorian", "swedish", "iso", "iso-week", "jdn", "mjd", "day"];
-// `start` as the tool takes it, "3-25" or "3-25:1751".
-function convert(cal, start, text) {
+// `start` as the tool takes it, "3-25" or "3-25:1751"; `pattern` as its -i takes one.
+function convert(cal, start, text, pattern = "") {
   const argv = ["convert", "--json", "--in", cal, ...(start ? ["--year-start", start] : []),
-                "--to", [cal, ...KEYS].join(","), "--", text];
+                ...(pattern ? ["-i", pattern] : []), "--to", [cal, ...KEYS].join(","), "--", text];
   const r = spawnSync(tool, argv, { encoding: "utf8", env: { ...process.env, TZ: "UTC" } });
   if (r.status === 0) return { values: JSON.parse(r.stdout) };
   // datelib convert: argument 1: "TEXT": REASON
@@ -149,9 +152,9 @@ function convert(cal, start, text) {
 const cases = [];
 for (const line of readFileSync(join(here, "cases.txt"), "utf8").split("\n")) {
   if (!line.trim() || line.startsWith("#")) continue;
-  const bar = line.indexOf(" | ");
-  const [cal, start = ""] = line.slice(0, bar).trim().split(/\s+/);
-  cases.push({ cal, start, text: line.slice(bar + 3) });
+  const [head, text, pattern = ""] = line.split(" | ");
+  const [cal, start = ""] = head.trim().split(/\s+/);
+  cases.push({ cal, start, text, pattern });
 }
 const regions = await page.evaluate(() => window.datelib.calendars.regions);
 const systems = await page.evaluate(() => window.datelib.calendars.systems.map((x) => x.name));
@@ -165,23 +168,24 @@ for (const r of regions) {
   cases.push({ cal: r.code, start: "3-25", text: `1/15/${year}` });
 }
 
-let agreed = 0, refusals = 0;
+let agreed = 0, refusals = 0, patterns = 0;
 const calendarsSeen = new Set();
 for (const c of cases) {
   const [start, last = ""] = c.start.split(":");
-  await pick(page, c.cal, start, last);
+  await pick(page, c.cal, start, last, c.pattern);
   await typeText(page, c.text);
   const s = await shown(page);
-  const want = convert(c.cal, c.start, c.text);
-  const what = `${c.cal}${c.start ? " from " + c.start : ""} "${c.text}"`;
+  const want = convert(c.cal, c.start, c.text, c.pattern);
+  const what = `${c.cal}${c.start ? " from " + c.start : ""} "${c.text}"` +
+    (c.pattern ? ` by "${c.pattern}"` : "");
+  if (c.pattern) patterns++;
   calendarsSeen.add(c.cal);
   // The tool writes a system's day as an object with its text.
   const system = systems.includes(c.cal);
   let ok;
   if (want.refusal !== undefined) {
     refusals++;
-    ok = system ? check(s.problem !== null, `${what}: refused`, `  tool: ${want.refusal}`)
-      : same(s.problem, want.refusal, `${what}: the refusal`);
+    ok = same(s.problem, want.refusal, `${what}: the refusal`);
   } else {
     ok = same(s.problem, null, `${what}: read`);
     const label = system ? want.values[c.cal].text : want.values[c.cal];
@@ -193,9 +197,26 @@ for (const c of cases) {
   }
   if (ok) agreed++;
 }
+await pick(page, "IT");
 console.log(`page against the tool: ${agreed} of ${cases.length} cases agree ` +
-            `(${refusals} refusals, ${calendarsSeen.size} calendars)`);
+            `(${refusals} refusals, ${patterns} by a pattern, ${calendarsSeen.size} calendars)`);
 check(cases.length >= 200, "at least 200 cases");
+
+// ---- 2a. A system's dates by a pattern, which the tool's -i does not take: against the days
+// python3-convertdate gives (15 Nisan 5784 is April 23, 2024; 1 Farvardin 1403 March 20, 2024).
+for (const [cal, pattern, text, want] of [
+  ["hebrew", "%d/%m/%Y", "15/01/5784", "2024-04-23"],
+  ["hebrew", "%A %-d %B %Y", "Tuesday 15 Nisan 5784", "2024-04-23"],
+  ["hebrew", "%A %-d %B %Y", "Monday 15 Nisan 5784", "the weekday is not that of the date, at byte 0"],
+  ["persian", "%Y/%m/%d", "1403/01/01", "2024-03-20"],
+  ["persian", "%Y/%m/%d", "1403-01-01", "the separator here is not that of the form, at byte 4"],
+]) {
+  await pick(page, cal, "", "", pattern);
+  await typeText(page, text);
+  const s = await shown(page);
+  same(s.problem ?? s.iso, want, `${cal} "${text}" by "${pattern}"`);
+}
+await pick(page, "IT");
 
 // ---- 2b. EDTF and GEDCOM values against the tool's edtf and gedcom commands.
 {
@@ -256,6 +277,26 @@ await typeText(page, "  Feb 30 1993");
   same(s.problem, "the separator here is not that of the form, at byte 6", "a refusal's reason");
   same(s.caret, "        ^", "the caret under the byte, counted in the text as typed");
 }
+// With a pattern the input takes that form alone: an EDTF value is refused, not drawn, and a
+// day picked elsewhere is written back by the pattern, which reads it again.
+await open(page, "#in=GB&d=1752-09-14");
+await pick(page, "GB", "", "", "%d.%m.%Y");
+await typeText(page, "1984?");
+{
+  const s = await shown(page);
+  same(s.problem, "the separator here is not that of the form, at byte 2", "an EDTF value against a pattern");
+  same(await page.$eval("#uncertain", (e) => e.hidden), true, "no time line for it");
+}
+await typeText(page, "02.09.1752");
+await page.click("#next-month");
+await page.click('#grid-body button[data-day="2"]');
+same((await shown(page)).text, "02.10.1752", "a day picked in the grid, written by the pattern");
+await page.$eval("#text", (el) => el.dispatchEvent(new Event("input")));
+{
+  const s = await shown(page);
+  same(`${s.problem} ${s.jdn}`, "null 2361240", "and read back by it");
+}
+await pick(page, "IT");
 
 // ---- 4. A link: the day and calendar from the address, the whole page as text.
 function expectText(name, actual) {
@@ -494,7 +535,7 @@ await open(page, "#in=GB&d=1752-09-14");
 await page.setViewport({ width: 1280, height: 900 });
 await page.screenshot({ path: join(artefacts, "page-1280.png"), fullPage: true });
 await page.setViewport({ width: 960, height: 640 });
-await page.evaluate(() => document.activeElement.blur());
+await page.evaluate(() => { document.activeElement.blur(); window.scrollTo(0, 0); });
 await page.mouse.move(0, 0);
 await page.screenshot({ path: join(artefacts, "readme.png") });
 await phone.close();

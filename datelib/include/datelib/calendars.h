@@ -218,6 +218,7 @@ class DATELIB_API Calendar {
         Calendar c(Rule::julian);
         c.spans_[1] = Span{firstGregorianJdn, Rule::gregorian};
         c.count_ = 2;
+        c.settle();
         return c;
     }
     // The reform of a country by the two-letter code that `ncal -p` lists ("GB", "IT", "RU" ...,
@@ -231,6 +232,7 @@ class DATELIB_API Calendar {
         c.spans_[2] = Span{2346426, Rule::julian};     // March 1, 1712
         c.spans_[3] = Span{2361390, Rule::gregorian};  // March 1, 1753
         c.count_ = 4;
+        c.settle();
         return c;
     }
     // Any calendar of 1 to kMaxSpans spans in strictly increasing order of their first days; the
@@ -253,6 +255,7 @@ class DATELIB_API Calendar {
             c.spans_[i] = spans[i];
         }
         c.count_ = static_cast<std::uint8_t>(spans.size());
+        c.settle();
         return c;
     }
     // The spans, the first one starting at the first 32-bit day:
@@ -281,6 +284,7 @@ class DATELIB_API Calendar {
             c.start_ = start;
             c.lastStartYear_ = lastYear;
         }
+        c.settle();
         return c;
     }
     // The day the years begin on, {1, 1} unless withYearStart set another:
@@ -293,9 +297,19 @@ class DATELIB_API Calendar {
     // The day number of a date, none for a date the calendar does not have:
     // julian().jdn({2000, 1, 1}) is 2451558; region("GB")->jdn({1752, 9, 10}) has none.
     DATELIB_DETAIL_INLINE constexpr std::optional<std::int32_t> jdn(CivilDate date) const noexcept {
-        const std::int64_t j = start_ == YearStart{1, 1}
-                                   ? januaryJdn(date.year, date.month, date.day)
-                                   : reckonedJdn(date);
+        // Most dates asked for are days of the last span that every year of its rule has: one
+        // pass of that rule, known without a look at the spans, answers them.
+        using detail::civil::common_to_jdn;
+        if (fast_ == Fast::gregorian) {
+            if (const auto r = common_to_jdn<true>(date.year, date.month, date.day);
+                r.ok && r.jdn >= lastFirst())
+                return r.jdn;
+        } else if (fast_ == Fast::julian) {
+            if (const auto r = common_to_jdn<false>(date.year, date.month, date.day);
+                r.ok && r.jdn >= lastFirst())
+                return r.jdn;
+        }
+        const std::int64_t j = spannedJdn(date);
         if (j == kNone) return std::nullopt;
         return static_cast<std::int32_t>(j);
     }
@@ -438,7 +452,33 @@ class DATELIB_API Calendar {
     static constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
 
     explicit constexpr Calendar(Rule first) noexcept
-        : spans_{{{std::numeric_limits<std::int32_t>::min(), first}}} {}
+        : spans_{{{std::numeric_limits<std::int32_t>::min(), first}}} {
+        settle();
+    }
+
+    // The road of jdn() and civil() for the days of the last span when the years begin on
+    // January 1 and its rule is Julian or Gregorian: set by every maker of a calendar from its
+    // spans and year start, so those members need not look at them for the common case.
+    enum class Fast : std::uint8_t { none, julian, gregorian };
+    constexpr void settle() noexcept {
+        const Span& last = spans_[count_ - 1u];
+        lastFirst_ = last.first;
+        fast_ = !(start_ == YearStart{1, 1})   ? Fast::none
+                : last.rule == Rule::gregorian ? Fast::gregorian
+                : last.rule == Rule::julian    ? Fast::julian
+                                               : Fast::none;
+    }
+    constexpr std::int32_t lastFirst() const noexcept { return lastFirst_; }
+    // jdn() and civil() for every other case, through the spans and the year start.
+    DATELIB_DETAIL_NOINLINE constexpr std::int64_t spannedJdn(CivilDate date) const noexcept {
+        return start_ == YearStart{1, 1} ? januaryJdn(date.year, date.month, date.day)
+                                         : reckonedJdn(date);
+    }
+    DATELIB_DETAIL_NOINLINE constexpr CivilDate spannedCivil(std::int32_t jdn) const noexcept {
+        const detail::civil::Ymd d = label(jdn);
+        return CivilDate{reckon(d.year, d.month, d.day), static_cast<std::uint8_t>(d.month),
+                         static_cast<std::uint8_t>(d.day)};
+    }
 
     // The date by the rules alone, with January years.
     constexpr detail::civil::Ymd label(std::int32_t jdn) const noexcept;
@@ -518,6 +558,9 @@ class DATELIB_API Calendar {
     // The day of fields a pattern read, and the reason there is none. Its argument is internal,
     // so the shared library keeps it out of its interface.
     DATELIB_DETAIL_HIDDEN CivilParse resolve(const detail::PatternFields& fields) const noexcept;
+    // The day of a date whose fields give both years of a split year, kNone for none.
+    DATELIB_DETAIL_HIDDEN std::int64_t dualYearDay(const detail::PatternFields& fields,
+                                                   CivilDate date) const noexcept;
     // parse(text, pattern) by the full reader, out of line: the road of every text that the
     // common letters do not read straight, refusals among them.
     DATELIB_DETAIL_NOINLINE CivilParse parseInFull(std::string_view text,
@@ -534,7 +577,10 @@ class DATELIB_API Calendar {
     std::array<Span, kMaxSpans> spans_{};
     std::uint8_t count_ = 1;
     YearStart start_{1, 1};
+    Fast fast_ = Fast::none;  // in the byte before lastStartYear_, which the layout leaves free
     std::int32_t lastStartYear_ = std::numeric_limits<std::int32_t>::max();
+    // The last span's first day, for the fast road's one comparison.
+    std::int32_t lastFirst_ = std::numeric_limits<std::int32_t>::min();
 };
 
 // A country's reform as `ncal -p` lists it: its code and name, the last Julian day and the
@@ -633,9 +679,14 @@ constexpr std::int32_t Calendar::reckon(std::int32_t year, std::uint32_t month,
 }
 
 constexpr CivilDate Calendar::civil(std::int32_t jdn) const noexcept {
-    const detail::civil::Ymd d = label(jdn);
-    return CivilDate{reckon(d.year, d.month, d.day), static_cast<std::uint8_t>(d.month),
-                     static_cast<std::uint8_t>(d.day)};
+    using namespace detail::civil;
+    const auto date = [](Ymd d) {
+        return CivilDate{d.year, static_cast<std::uint8_t>(d.month),
+                         static_cast<std::uint8_t>(d.day)};
+    };
+    if (fast_ == Fast::gregorian && jdn >= lastFirst()) return date(gregorian_from_jdn(jdn));
+    if (fast_ == Fast::julian && jdn >= lastFirst()) return date(julian_from_jdn(jdn));
+    return spannedCivil(jdn);
 }
 
 template <typename RuleRange>
@@ -661,21 +712,42 @@ constexpr std::optional<JdnRange> Calendar::spanHull(RuleRange ruleRange) const 
 constexpr std::int64_t Calendar::stepMonths(std::int32_t day, std::int64_t months,
                                             Overflow o) const noexcept {
     using namespace detail::civil;
+    // Most days stepped from are of the last span, Julian or Gregorian, and land in it: the
+    // month counted on from the day's label by its rule alone, the day found by the same rule.
+    // Steps within 2^27 months (some eleven million years) of the kernel's 32-bit years, counted
+    // from January of the year -2^24, stay positive and below 2^32: one unsigned 32-bit division
+    // splits the count into year and month.
+    constexpr std::int64_t kNear = std::int64_t{1} << 27;
+    constexpr std::int32_t kYears = std::int32_t{1} << 24;
+    if (const Span& span = spans_[count_ - 1u];
+        day >= span.first && span.rule != Rule::swedish && months >= -kNear && months <= kNear) {
+        const bool gregorian = span.rule == Rule::gregorian;
+        const Ymd from = gregorian ? gregorian_from_jdn(day) : julian_from_jdn(day);
+        const auto index = static_cast<std::uint32_t>((from.year + kYears) * 12) + from.month - 1 +
+                           static_cast<std::uint32_t>(months);
+        const auto y = static_cast<std::int32_t>(index / 12) - kYears;
+        const std::uint32_t m = index % 12 + 1;
+        if (in_fast_years(from.year) && in_fast_years(y)) {
+            // Past a shorter month's end, roll counts the days on from its last, as the rule's
+            // sum does by itself; clamp keeps the last.
+            std::uint32_t d = from.day;
+            if (o == Overflow::clamp) {
+                const std::uint32_t length =
+                    month_length(gregorian ? gregorian_leap(y) : julian_leap(y), m);
+                d = d < length ? d : length;
+            }
+            const std::int64_t j = gregorian ? gregorian_to_jdn(y, m, d) : julian_to_jdn(y, m, d);
+            // (The whole month in the span: its first day is.)
+            if (j - (d - 1) >= span.first) return j;
+        }
+    }
     const Ymd from = label(day);
-    // Months counted from January of the year 0: one floor division splits year and month.
     const std::int64_t index = std::int64_t{from.year} * 12 + (from.month - 1) + months;
     const std::int64_t year = floor_div(index, 12);
     if (year < kMinJdn || year > kMaxJdn) return kNone;
     const auto y = static_cast<std::int32_t>(year);
     const auto m = static_cast<std::uint32_t>(index - year * 12 + 1);
-    // With January years, jdn() is januaryJdn() with its fast road for the last span.
-    if (start_ == YearStart{1, 1}) {
-        const std::optional<std::int32_t> j =
-            jdn(CivilDate{y, static_cast<std::uint8_t>(m), static_cast<std::uint8_t>(from.day)});
-        if (j) return *j;
-    } else if (const std::int64_t j = januaryJdn(y, m, from.day); j != kNone) {
-        return j;
-    }
+    if (const std::int64_t j = januaryJdn(y, m, from.day); j != kNone) return j;
     return stepIntoGap(y, m, from.day, o);
 }
 

@@ -202,12 +202,11 @@ constexpr Ymd from_days_back(std::uint64_t jul) noexcept {
     const std::uint64_t fraction = product & ((std::uint64_t{1} << kYearShift) - 1);
     const auto position = static_cast<std::uint32_t>((fraction * kPositionScale) >> kYearShift);
     const std::uint32_t base = kMonthDayBase - ((years & 3) << kQuarterShift);
-    std::uint32_t n = base - position;       // month << 16 | 2142 * (day - 1) + [0, 2142)
-    std::uint32_t year = kLastYear - years;  // modulo 2^32: negative years wrap to their value
-    if (position < kJanuaryFebruary) [[unlikely]] {
-        n -= 12u << 16;
-        ++year;
-    }
+    // January and February, a sixth of the days, end the computational year: taken without a
+    // jump, since a mispredicted one costs more than the subtraction it skips.
+    const std::uint32_t next_year = 0u - static_cast<std::uint32_t>(position < kJanuaryFebruary);
+    const std::uint32_t n = base - position - (next_year & (12u << 16));
+    const std::uint32_t year = kLastYear - years - next_year;  // modulo 2^32, as negative years
     return Ymd{static_cast<std::int32_t>(year), n >> 16,
                static_cast<std::uint32_t>((std::uint64_t{n & 0xFFFF} * kDayInverse) >> 32) + 1};
 }
@@ -284,10 +283,14 @@ constexpr std::uint32_t days_before_month(std::uint32_t month) noexcept {
 // and day of the computational year y years on: every fourth year's leap day, less the
 // Gregorian rule's dropped century days. A day past the month's end counts on.
 template <class U>
-constexpr U march_days(bool gregorian, U y, std::uint32_t month, std::uint32_t day) noexcept {
+constexpr U year_days(bool gregorian, U y) noexcept {
     const U century = y / 100;
     const U dropped = gregorian ? century - century / 4 : 0;
-    return 1461 * y / 4 - dropped + days_before_month(month) + day - 1;
+    return 1461 * y / 4 - dropped;
+}
+template <class U>
+constexpr U march_days(bool gregorian, U y, std::uint32_t month, std::uint32_t day) noexcept {
+    return year_days<U>(gregorian, y) + days_before_month(month) + day - 1;
 }
 
 // The day number of month, day and year by one rule; month in [1, 12], day unchecked (a day past
@@ -351,6 +354,46 @@ constexpr CheckedJdn checked_to_jdn(bool gregorian, std::int32_t year, std::uint
     return CheckedJdn{static_cast<std::int32_t>(sum), ok};
 }
 
+// What a month number of 8 bits gives the sum, in one look-up: the days a common year has in
+// the month (none for a number that is no month, so that one comparison checks the month and
+// the day together; February's 29th is the leap rule's to answer), whether it ends the
+// computational year before (January and February), and the days from March 1 to its first.
+// Read as three loads, none of which costs the arithmetic units a step.
+struct MonthTerms {
+    std::uint8_t days;
+    std::uint8_t early;
+    std::uint16_t from_march;
+};
+struct MonthTable {
+    MonthTerms of[256];
+};
+inline constexpr MonthTable kMonthTerms = [] {
+    MonthTable table{};
+    for (std::uint32_t month = 1; month <= 12; ++month) {
+        const bool early = month <= 2;
+        table.of[month] = MonthTerms{
+            static_cast<std::uint8_t>(month_length(false, month)), static_cast<std::uint8_t>(early),
+            static_cast<std::uint16_t>(days_before_month(early ? month + 12 : month))};
+    }
+    return table;
+}();
+
+// The day number of a date by a rule fixed at compile time, and whether the date is one of the
+// days every year of the rule has (February 29 is not) in the years of the 32-bit steps: the
+// unchecked sum, one look-up and one comparison of the year. A caller's fast road for the dates
+// most asked for; it leaves February 29, far years and what is no date to a slower one.
+template <bool Gregorian>
+constexpr CheckedJdn common_to_jdn(std::int32_t year, std::uint8_t month,
+                                   std::uint8_t day) noexcept {
+    const std::uint32_t u =
+        static_cast<std::uint32_t>(year) - static_cast<std::uint32_t>(kFastFirstYear);
+    const MonthTerms& terms = kMonthTerms.of[month];
+    const auto base = static_cast<std::uint32_t>(cycle_of(Gregorian).fast_march0());  // mod 2^32
+    const std::uint32_t sum =
+        year_days<std::uint32_t>(Gregorian, u - terms.early) + terms.from_march + day - 1 + base;
+    return CheckedJdn{static_cast<std::int32_t>(sum), in_fast_years(year) && day - 1u < terms.days};
+}
+
 // Sweden's own path between 1700 and 1712: the leap day of 1700 was left out, so its days carry
 // the Julian date of the day after; February 30, 1712 brought it back to the Julian calendar.
 // As a rule over every day: Julian labels one day on before that February 30, Julian ones after.
@@ -374,6 +417,12 @@ constexpr std::uint32_t swedish_month_length(std::int32_t year, std::uint32_t mo
 
 // Weekday of a day number, 0 = Sunday: day number 0 is a Monday.
 constexpr std::uint32_t weekday0(std::int32_t jdn) noexcept {
+    // Day numbers -1 to 2^30 - 2 (every day from 4714 B.C.E. on for some 2.9 million years): the
+    // quotient by 7 in one multiplication, as 7 * 0x24924925 is 2^32 + 3, exact below 2^32 / 3.
+    if (const std::uint32_t x = static_cast<std::uint32_t>(jdn) + 1u; x < (1u << 30)) [[likely]] {
+        const auto q = static_cast<std::uint32_t>((std::uint64_t{x} * 0x24924925u) >> 32);
+        return x - 7 * q;
+    }
     // moved up by 7 * 2^29 (a multiple of 7 above 2^31) so that the remainder is of a positive
     return static_cast<std::uint32_t>(
         (static_cast<std::uint64_t>(std::int64_t{jdn} + (std::int64_t{7} << 29)) + 1) % 7);
