@@ -139,6 +139,26 @@ inline bool report(Context& c, const Reading& r, bool json, Where where) {
     return true;
 }
 
+// A value of either format read into a Reading: `Format` names the format's parse, errorText,
+// toString and bounds, its level or kind (`describe(value, reading)`), and the JSON key for it.
+template <typename Format>
+Reading readingOf(std::string_view text, const Calendar& calendar) {
+    Reading r;
+    r.input = text;
+    r.levelKey = Format::kLevelKey;
+    const auto p = Format::parse(text);
+    if (!p) {
+        r.errorText = Format::errorText(p.error);
+        r.offset = p.offset;
+        return r;
+    }
+    r.valid = true;
+    r.canonical = Format::toString(p.value);
+    r.bounds = Format::bounds(p.value, calendar);
+    Format::describe(p.value, r);
+    return r;
+}
+
 // Adds a subcommand of values read by `read(text, calendar)` into a Reading.
 template <typename Read>
 void addUncertain(CLI::App& app, Session& session, const char* name, const char* about,

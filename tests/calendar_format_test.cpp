@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <datelib/calendars.h>
+#include <datelib/systems.h>
 
+#include "every_system.h"
 #include "findings.h"
 #include "strftime_oracle.h"
 
@@ -130,27 +132,34 @@ TEST(CalendarFormat, WritesAsSnprintf) {
 }
 
 // In a buffer of any size the text is the whole one cut short, its zero after it, and no byte
-// past the size is touched: names are written 16 bytes at a time where there is room.
+// past the size is touched: names are written 16 bytes at a time where there is room, and a
+// system's names, of any length, through the same writer.
+template <typename Labels>
+void checkEveryBufferSize(const Labels& labels, std::int32_t jdn, const char* pattern) {
+    const std::string whole = labels.format(jdn, pattern);
+    for (std::size_t size = 0; size <= whole.size() + 2; ++size) {
+        char buf[96];
+        std::memset(buf, 'x', sizeof buf);
+        ASSERT_EQ(labels.format(buf, size, jdn, pattern), whole.size()) << pattern;
+        if (size != 0) {
+            const std::size_t kept = std::min(size - 1, whole.size());
+            EXPECT_EQ(std::string(buf, kept), whole.substr(0, kept)) << pattern << size;
+            EXPECT_EQ(buf[kept], '\0') << pattern << " in " << size;
+        }
+        for (std::size_t k = size; k < sizeof buf; ++k)
+            ASSERT_EQ(buf[k], 'x') << pattern << " in " << size << ": byte " << k;
+    }
+}
+
 TEST(CalendarFormat, EveryBufferSizeHoldsTheTextCutShort) {
-    const Calendar calendars[] = {Calendar::gregorian(), *Calendar::region("GB")};
-    const char* const patterns[] = {"%A, %B %-d, %Y", "%Y-%m-%d", "%a %b %e %h|%-m", "%d %B %Y %%"};
-    for (const Calendar& c : calendars)
+    const char* const patterns[] = {"%A, %B %-d, %Y", "%Y-%m-%d", "%a %b %e %h|%-m", "%d %B %Y %%",
+                                    "%B%B%B%B %A%A%A %j"};
+    for (const Calendar& c : {Calendar::gregorian(), *Calendar::region("GB")})
         for (const std::int32_t jdn : {2448451, 2361221, 1705426})
-            for (const char* p : patterns) {
-                const std::string whole = c.format(jdn, p);
-                for (std::size_t size = 0; size <= whole.size() + 2; ++size) {
-                    char buf[64];
-                    std::memset(buf, 'x', sizeof buf);
-                    ASSERT_EQ(c.format(buf, size, jdn, p), whole.size()) << p;
-                    if (size != 0) {
-                        const std::size_t kept = std::min(size - 1, whole.size());
-                        EXPECT_EQ(std::string(buf, kept), whole.substr(0, kept)) << p << size;
-                        EXPECT_EQ(buf[kept], '\0') << p << " in " << size;
-                    }
-                    for (std::size_t k = size; k < sizeof buf; ++k)
-                        ASSERT_EQ(buf[k], 'x') << p << " in " << size << ": byte " << k;
-                }
-            }
+            for (const char* p : patterns) checkEveryBufferSize(c, jdn, p);
+    for (const datelib::System& s : datelib::testing::everySystem())
+        for (std::int32_t jdn = 2460000; jdn < 2460400; jdn += 29)
+            for (const char* p : patterns) checkEveryBufferSize(s, jdn, p);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ std::string valuesOf(const CLI::Option& option) {
     if (type == "CAL" || type == "TARGET") {
         for (const NamedCalendar& c : namedCalendars()) calendars += std::string(c.name) + " ";
         for (const Region& r : regions()) calendars += std::string(r.code) + " ";
+        for (const datelib::SystemInfo& s : datelib::System::all())
+            if (systemNamed(s.name)) calendars += std::string(s.name) + " ";
     }
     if (type == "CAL") return calendars;
     if (type == "TARGET")

@@ -4,29 +4,29 @@
 #include "../uncertain.h"
 
 namespace datelib::cli {
+namespace {
+
+struct Edtf {
+    static constexpr const char* kLevelKey = "level";
+    static edtf::ParseResult parse(std::string_view text) { return edtf::parse(text); }
+    static std::string_view errorText(edtf::Error e) { return edtf::errorText(e); }
+    static std::string toString(const edtf::Value& v) { return edtf::toString(v); }
+    static edtf::Bounds bounds(const edtf::Value& v, const Calendar& c) {
+        return edtf::bounds(v, c);
+    }
+    static void describe(const edtf::Value& v, Reading& r) {
+        r.levelValue = std::to_string(v.level);
+        r.levelText = "level " + r.levelValue;
+    }
+};
+
+}  // namespace
 
 void commands::edtf(CLI::App& app, Session& session) {
     addUncertain(app, session, "edtf",
                  "Check EDTF dates (levels 0 to 2): canonical form, level, earliest and latest "
                  "day",
-                 "EDTF texts; standard input, one a line, when none is given",
-                 [](std::string_view text, const Calendar& cal) {
-                     Reading r;
-                     r.input = text;
-                     r.levelKey = "level";
-                     const edtf::ParseResult p = edtf::parse(text);
-                     if (!p) {
-                         r.errorText = edtf::errorText(p.error);
-                         r.offset = p.offset;
-                         return r;
-                     }
-                     r.valid = true;
-                     r.canonical = edtf::toString(p.value);
-                     r.levelValue = std::to_string(p.value.level);
-                     r.levelText = "level " + r.levelValue;
-                     r.bounds = edtf::bounds(p.value, cal);
-                     return r;
-                 });
+                 "EDTF texts; standard input, one a line, when none is given", readingOf<Edtf>);
 }
 
 }  // namespace datelib::cli

@@ -10,11 +10,12 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include <datelib/calendars.h>
+#include <datelib/detail/digits.h>
 
-#include "digits.h"
 #include "names.h"
 #include "pattern.h"
 
@@ -62,6 +63,8 @@ class Writer {
   public:
     Writer(char* out, std::size_t size, char* scratch) noexcept
         : out_(out), scratch_(scratch), room_(size == 0 ? 0 : size - 1), zero_(size != 0) {}
+    // Counts the first n characters as written: they are in the buffer already (n <= size - 1).
+    void written(std::size_t n) noexcept { length_ = n; }
     // A cursor with room for n characters (n <= kScratch); commit() says where writing stopped.
     char* reserve(std::size_t n) noexcept {
         direct_ = length_ <= room_ && room_ - length_ >= n;
@@ -99,45 +102,7 @@ class Writer {
     bool direct_ = false;
 };
 
-// The number of decimal digits of u.
-inline unsigned digitCount(std::uint64_t u) noexcept {
-    unsigned n = 1;
-    for (; u >= 100; u /= 100) n += 2;
-    return n + (u >= 10);
-}
-
-// The decimal digits of u, ending at `end`, two at a time from the table of pairs.
-inline void decimalBefore(char* end, std::uint64_t u) noexcept {
-    char* b = end;
-    while (u >= std::uint64_t{1} << 32) {
-        *--b = static_cast<char>('0' + u % 10);
-        u /= 10;
-    }
-    auto x = static_cast<std::uint32_t>(u);
-    while (x >= 100) {
-        b -= 2;
-        std::memcpy(b, kPairs.text + 2 * (x % 100), 2);
-        x /= 100;
-    }
-    if (x >= 10)
-        std::memcpy(b - 2, kPairs.text + 2 * x, 2);
-    else
-        b[-1] = static_cast<char>('0' + x);
-}
-
-inline std::uint64_t magnitude(std::int64_t v) noexcept {
-    return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-}
-
-inline char* decimal(char* w, std::uint64_t u) noexcept {
-    w += digitCount(u);
-    decimalBefore(w, u);
-    return w;
-}
-inline char* number(char* w, std::int64_t v) noexcept {
-    if (v < 0) *w++ = '-';
-    return decimal(w, magnitude(v));
-}
+inline char* number(char* w, std::int64_t v) noexcept { return signedDecimal(w, v); }
 // Two digits at least, as the zero-padded %m and %d are.
 inline char* two(char* w, std::uint32_t v) noexcept {
     if (v < 10) *w++ = '0';
@@ -361,18 +326,30 @@ inline bool paddedName(const char* name) noexcept {
            (at - months < sizeof kMonthNames && (at - months) % sizeof(Name) == 0);
 }
 
+// A cursor with room for what plain() writes through it: a name copied whole, or any shorter.
+struct Unchecked {
+    char* w;
+    char* reserve(std::size_t) const noexcept { return w; }
+    void commit(char* end) noexcept { w = end; }
+};
+// The most plain() writes through an Unchecked cursor.
+constexpr std::size_t kMostPlain = sizeof(Name);
+
 // A name written straight: as one 16-byte copy where the name allows it, the cursor then moved
 // on by its length (names come in every length, and a copy chosen by length would jump at
-// random), else byte by byte.
+// random), else byte by byte. False, with nothing written, for a name longer than an Unchecked
+// cursor takes.
 template <typename Out>
-inline void writeName(Out& out, std::string_view name) noexcept {
+inline bool writeName(Out& out, std::string_view name) noexcept {
     if (paddedName(name.data())) {
         char* w = out.reserve(sizeof(Name));
         std::memcpy(w, name.data(), sizeof(Name));
         out.commit(w + name.size());
-        return;
+        return true;
     }
+    if (std::is_same_v<Out, Unchecked> && name.size() > kMostPlain) return false;
     out.commit(copyShort(out.reserve(name.size()), name.data(), name.size()));
+    return true;
 }
 
 // The letters most patterns are made of, by what plain() writes for them.
@@ -434,11 +411,11 @@ DATELIB_DETAIL_INLINE inline std::size_t plain(Out& out, const char* q, const ch
         out.commit(w + 4);
         return 1;
     }
-    writeName(out, kind == kMonthName ? cut(day.monthName)
-                   : kind == kMonthAbbr
-                       ? cut(day.monthAbbr)
-                       : weekdayName(day, civil::weekday0(day.jdn), kind == kDayAbbr));
-    return 1;
+    const std::string_view name =
+        kind == kMonthName   ? cut(day.monthName)
+        : kind == kMonthAbbr ? cut(day.monthAbbr)
+                             : weekdayName(day, civil::weekday0(day.jdn), kind == kDayAbbr);
+    return writeName(out, name) ? 1 : 0;
 }
 
 // Any other conversion, from its '%' on: its flags, width and modifier read, then written by
@@ -481,27 +458,22 @@ DATELIB_DETAIL_NOINLINE const char* conversion(Writer& out, const char* percent,
     return q;
 }
 
-// A cursor with room enough for whatever is written through it, for plain().
-struct Unchecked {
-    char* w;
-    char* reserve(std::size_t) const noexcept { return w; }
-    void commit(char* end) noexcept { w = end; }
-};
-
-// Patterns of up to this many bytes are written first into a buffer of this many, which holds
-// anything their common letters write: a byte for a literal byte, at most kMaxLabelName for a
-// conversion of two pattern bytes or more, 16 for a name copied whole.
+// Patterns of up to this many bytes write their end, past the room for the common letters'
+// most, first into a buffer of this many, which holds anything their common letters write: a
+// byte for a literal byte, at most kMostPlain for a conversion of two pattern bytes or more.
 constexpr std::size_t kShortPattern = 32;
-constexpr std::size_t kShortText = kShortPattern / 2 * kMaxLabelName + 16;
-static_assert(sizeof(Name) <= kMaxLabelName);
+constexpr std::size_t kShortText = kShortPattern / 2 * kMostPlain;
 
-// The general road: `done` bytes already written (the text of the pattern before p), then the
-// rest of the pattern, into the caller's buffer as snprintf does.
+// The general road: the caller's buffer holds `direct` bytes already and `done` holds the
+// `doneSize` that follow them, the text of the pattern before p; then the rest of the pattern,
+// as snprintf writes.
 DATELIB_DETAIL_NOINLINE std::size_t writeFrom(char* out, std::size_t size, const DayLabels& day,
-                                              const char* done, std::size_t doneSize, const char* p,
+                                              std::size_t direct, const char* done,
+                                              std::size_t doneSize, const char* p,
                                               const char* end) noexcept {
     char scratch[kScratch];
     Writer out_(out, size, scratch);
+    out_.written(direct);
     out_.put(done, doneSize);
     while (p != end) {
         // Patterns are short and their literal runs shorter: a byte at a time beats a call.
@@ -523,39 +495,62 @@ DATELIB_DETAIL_NOINLINE std::size_t writeFrom(char* out, std::size_t size, const
     return out_.finish();
 }
 
+// The common letters and literal bytes from p on, written unchecked through w while `room`
+// says the cursor has room for the most one writes: where the pattern stopped (at its end,
+// short of room, or at another conversion).
+template <typename Room>
+DATELIB_DETAIL_INLINE inline const char* writeCommon(Unchecked& w, Room room, const char* p,
+                                                     const char* end,
+                                                     const DayLabels& day) noexcept {
+    while (p != end && room(w.w)) {
+        if (*p != '%') {
+            *w.w++ = *p++;
+            continue;
+        }
+        const std::size_t taken = plain(w, p + 1, end, day);
+        if (taken == 0) break;
+        p += 1 + taken;
+    }
+    return p;
+}
+
 }  // namespace
 
 std::size_t writePattern(char* out, std::size_t size, const DayLabels& day,
                          std::string_view pattern) noexcept {
     const char* p = pattern.data();
     const char* const end = p + pattern.size();
-    if (pattern.size() > kShortPattern) return writeFrom(out, size, day, nullptr, 0, p, end);
-    // A short pattern's common letters are written with no check of room, into a buffer that
-    // holds all they can write; the text is then copied out at once. The first other
-    // conversion hands what is written, and the rest, to the general road.
+    // Straight into the caller's buffer, no room checked, while a common letter's most fits.
+    std::size_t direct = 0;
+    if (size > kMostPlain) {
+        Unchecked w{out};
+        char* const last = out + (size - 1 - kMostPlain);
+        p = writeCommon(
+            w, [last](const char* at) { return at <= last; }, p, end, day);
+        direct = static_cast<std::size_t>(w.w - out);
+        if (p == end) {
+            *w.w = '\0';
+            return direct;
+        }
+    }
+    if (static_cast<std::size_t>(end - p) > kShortPattern)
+        return writeFrom(out, size, day, direct, nullptr, 0, p, end);
+    // The rest of a short pattern into a buffer that holds all its common letters can write,
+    // then copied out as far as it fits; the first other conversion hands what is written, and
+    // the rest, to the general road.
     char text[kShortText];
     Unchecked w{text};
-    while (p != end) {
-        if (*p != '%') {
-            *w.w++ = *p++;
-            continue;
-        }
-        const std::size_t taken = plain(w, p + 1, end, day);
-        if (taken == 0)
-            return writeFrom(out, size, day, text, static_cast<std::size_t>(w.w - text), p, end);
-        p += 1 + taken;
-    }
+    p = writeCommon(
+        w, [](const char*) { return true; }, p, end, day);
     const auto n = static_cast<std::size_t>(w.w - text);
+    if (p != end) return writeFrom(out, size, day, direct, text, n, p, end);
     if (size == 0) return n;
-    const std::size_t kept = n < size ? n : size - 1;
-    if (kept > 16 && kept <= 32) {
-        std::memcpy(out, text, 16);
-        std::memcpy(out + kept - 16, text + kept - 16, 16);
-    } else {
-        copyShort(out, text, kept);
-    }
-    out[kept] = '\0';
-    return n;
+    const std::size_t kept = std::min(n, size - 1 - direct);
+    // (Byte by byte: a wider load of bytes just stored one or two at a time would wait for them
+    // all, and the end of a text is a few bytes.)
+    for (std::size_t k = 0; k < kept; ++k) out[direct + k] = text[k];
+    out[direct + kept] = '\0';
+    return direct + n;
 }
 
 std::string writePattern(const DayLabels& day, std::string_view pattern) {

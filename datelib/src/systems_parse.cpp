@@ -270,6 +270,18 @@ CivilParse resolve(const System& s, const Fields& f, const JapaneseEra* era) noe
     return CivilParse{j, c, ParseError::none, f.offset};
 }
 
+// Whether `word` may occur in `text`, in any letter case: a quick look before reading by an
+// era's name, which the reader then checks in full (it may say yes to a byte that differs in
+// its 0x20 bit alone).
+bool mentions(std::string_view text, std::string_view word) noexcept {
+    for (std::size_t at = 0; at + word.size() <= text.size(); ++at) {
+        std::size_t k = 0;
+        while (k < word.size() && (text[at + k] | 0x20) == (word[k] | 0x20)) ++k;
+        if (k == word.size()) return true;
+    }
+    return false;
+}
+
 // What a pattern read: the day, or why none, and whether the text had the pattern's shape (its
 // fields read, then refused as no day of the system).
 struct Reading {
@@ -284,9 +296,11 @@ Reading readIn(const System& s, std::string_view text, std::string_view pattern)
     const Fields f = detail::readPattern(text, pattern, names);
     if (f.error == ParseError::none) return Reading{resolve(s, f, nullptr), true};
     Reading best{failure(f.error, f.offset), false};
-    if (s.id() != SystemId::japanese) return best;
+    // Only %N reads an era's name (a pattern without the letter gives every era the same read).
+    if (s.id() != SystemId::japanese || pattern.find('N') == std::string_view::npos) return best;
     const std::span<const JapaneseEra> eras = japaneseEras();
     for (std::size_t k = 0; k < eras.size(); ++k) {
+        if (!mentions(text, eras[k].name) && !mentions(text, kEraAscii[k])) continue;
         CalendarNames own = names;
         own.era = detail::EraWords{eras[k].name, kEraAscii[k], false};
         const Fields g = detail::readPattern(text, pattern, own);

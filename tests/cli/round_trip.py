@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Every form the datelib tool writes reads back, through the tool, as the day it was written
-for: the named forms (full, mdy, european, iso), the calendars' month-first fields (julian,
-gregorian) and the values of --json, over every 13th day from January 1 of the year 1 to the
-end of the range, and the regions' month-first fields over every day around each region's
-reform, in that region's calendar.
+for: the named forms (full, mdy, european, iso), ISO 8601 week dates, the calendars'
+month-first fields (julian, gregorian), patterns that name one day (read back by -i with the
+same pattern: ISO ordinal dates, week dates, day-first fields, names, the day number), the same
+dates inside lines (-S) and the values of --json, over every 13th day of the whole range
+(January 2, 4713 B.C.E. to December 31, 32767, so B.C.E. days too), and the regions' month-first
+fields over every day around each region's reform, in that region's calendar.
 
     round_trip.py DATELIB
 
@@ -15,7 +17,11 @@ import subprocess
 import sys
 
 DATELIB = sys.argv[1]
-FIRST_CE, LAST = 1721424, 13689325  # January 1, 1 and December 31, 32767
+FIRST, LAST = 1, 13689325  # January 2, 4713 B.C.E. (proleptic Julian) and December 31, 32767
+# Patterns that name one day, each written by -f and read back by -i; the two-digit years of %y,
+# %g and %C alone are lossy and left out.
+PATTERNS = ["%F", "%Y-%j", "%G-W%V-%u", "%A %-d %B %L", "%d/%m/%Y", "%e %b %Y", "%a, %b %-d, %Q",
+            "%j %Y", "%J", "%-d.%-m.%o %N"]
 
 
 def datelib(args, lines):
@@ -42,10 +48,16 @@ def round_trip(what, jdns, write, read):
 
 
 def main():
-    jdns = list(range(FIRST_CE, LAST + 1, 13)) + [LAST]
+    jdns = list(range(FIRST, LAST + 1, 13)) + [LAST]
     failed = 0
-    for form in ("full", "mdy", "european", "iso"):
+    for form in ("full", "mdy", "european", "iso", "iso-week"):
         failed += round_trip(form, jdns, ["convert", "--to", form], ["convert"])
+    for pattern in PATTERNS:
+        failed += round_trip(f"-f {pattern!r}", jdns, ["convert", "-f", pattern], ["convert", "-i", pattern])
+    # Inside lines: each date between other fields, found and rewritten as its day number.
+    texts = datelib(["convert", "-f", "%d/%m/%Y"], [f"jdn:{j}" for j in jdns])
+    back = datelib(["convert", "-S", "-i", "%d/%m/%Y", "--to", "jdn"], [f"{n},{t},x" for n, t in enumerate(texts)])
+    failed += compare("-S -i '%d/%m/%Y'", jdns, [line.split(",")[1] for line in back])
     for calendar in ("julian", "gregorian"):
         failed += round_trip(calendar, jdns, ["convert", "--in", calendar, "-f", "%-m/%-d/%L"],
                              ["convert", "--in", calendar])
@@ -66,7 +78,8 @@ def main():
         total += len(days)
         failed += round_trip(f"{code} in its reform year", days, ["convert", "--in", code, "-f", "%-m/%-d/%L"],
                              ["convert", "--in", code])
-    print(f"round trip: {len(jdns)} days in 6 forms and --json, {total} days of {len(regions)} reform years")
+    print(f"round trip: {len(jdns)} days in {7 + len(PATTERNS) + 1} forms and --json, "
+          f"{total} days of {len(regions)} reform years")
     sys.exit(1 if failed else 0)
 
 
