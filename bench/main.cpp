@@ -331,7 +331,10 @@ std::string table(const std::map<std::string, double>& ns) {
     auto fastest_peer = [&](const std::string& w, std::string* who) {
         double best = 0;
         for (const auto& [lib, v] : by[w]) {
-            if (lib.rfind("datelib", 0) == 0 || lib.rfind("baseline", 0) == 0) continue;
+            // fmt's empty formatter is a floor under ours, no library that writes a date.
+            if (lib.rfind("datelib", 0) == 0 || lib.rfind("baseline", 0) == 0 ||
+                lib == "fmt, empty formatter")
+                continue;
             if (best == 0 || v < best) {
                 best = v;
                 *who = lib;
@@ -419,7 +422,8 @@ std::string table(const std::map<std::string, double>& ns) {
     atMost("ISO 8601 Date::parse vs strptime(\"%Y-%m-%d\")", kParseIso, "datelib", kParseIso,
            "glibc strptime", 0.3);
     for (const std::string& w : {std::string(kFormatMdy), std::string(kFormatFull)})
-        for (const char* lib : {"datelib formatTo", "datelib fmt formatter"})
+        for (const char* lib :
+             {"datelib formatTo", "datelib fmt formatter", "fmt, empty formatter"})
             atMost(std::string(lib) + " vs formatDate + copy, " + describe(w), w, lib, w,
                    "datelib formatDate + copy", 1.0);
     for (const char* lib : {"datelib", "datelib toIso", "datelib fmt formatter"}) {

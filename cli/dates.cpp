@@ -379,7 +379,7 @@ void DateReader::prepareFind() const {
     find_.shortest = patterns.empty() ? 5 : std::numeric_limits<std::size_t>::max();
     for (const std::string& pattern : patterns) {
         std::size_t least = 0;
-        std::bitset<256> literals;
+        std::string literals;  // each once
         for (std::size_t i = 0; i < pattern.size(); ++i) {
             if (pattern[i] == '%' && i + 1 < pattern.size()) {
                 if (pattern[i + 1] == 't' || pattern[i + 1] == 'n') ends.reset('\t');
@@ -391,19 +391,25 @@ void DateReader::prepareFind() const {
                 ends.reset('\t');  // white space for any white space, or none
             } else {
                 ends.reset(static_cast<unsigned char>(pattern[i]));
-                literals.set(static_cast<unsigned char>(pattern[i]));
+                if (literals.find(pattern[i]) == std::string::npos) literals += pattern[i];
                 ++least;
             }
         }
         find_.shortest = std::min(find_.shortest, least);
         find_.literals.push_back(literals);
     }
+    for (unsigned b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        const bool begins =
+            (isWordByte(c) || c == '+' || c == '-') && (patterns.empty() || starts[b]);
+        find_.kind[b] = static_cast<std::uint8_t>(
+            (isWordByte(c) ? kWord : 0) | (begins ? kMayStart : 0) | (isJoiner(c) ? kJoiner : 0));
+    }
     find_.prepared = true;
 }
 
 std::optional<DateReader::Found> DateReader::find(std::string_view line, std::size_t from) const {
     if (!find_.prepared) prepareFind();
-    const std::bitset<256>& starts = find_.starts;
     const std::bitset<256>& ends = find_.ends;
     const auto fieldEnd = [&](std::size_t p) {
         for (; p < line.size(); ++p) {
@@ -415,27 +421,27 @@ std::optional<DateReader::Found> DateReader::find(std::string_view line, std::si
         }
         return line.size();
     };
+    const auto kind = [&](std::size_t p) {
+        return find_.kind[static_cast<unsigned char>(line[p])];
+    };
     for (std::size_t p = from; p < line.size(); ++p) {
-        const char c = line[p];
-        // A date starts a word (with a digit, a letter or the sign of an ISO year), and not one
-        // joined to the word before it: neither "07-130" nor "13" of "1991-07-13" is looked at.
-        if (!isWordByte(c) && c != '+' && c != '-') continue;
-        if (p > 0 && (isWordByte(line[p - 1]) ||
-                      (p > 1 && isWordByte(line[p - 2]) && isJoiner(line[p - 1]))))
+        // A date starts a word (with a digit, a letter or the sign of an ISO year) where a
+        // pattern can begin, and not a word joined to the one before it: neither "07-130" nor
+        // "13" of "1991-07-13" is looked at.
+        if ((kind(p) & kMayStart) == 0) continue;
+        if (p > 0 && ((kind(p - 1) & kWord) != 0 ||
+                      (p > 1 && (kind(p - 1) & kJoiner) != 0 && (kind(p - 2) & kWord) != 0)))
             continue;
-        // Nor where no pattern could begin.
-        if (!patterns.empty() && !starts[static_cast<unsigned char>(c)]) continue;
         std::size_t length = 0;
         const std::string_view rest = line.substr(p, fieldEnd(p) - p);
         if (rest.size() < find_.shortest) continue;
         // ... and holds the literals of a pattern ("123456" has no '/' of %d/%m/%Y).
-        if (!patterns.empty()) {
-            std::bitset<256> bytes;
-            for (const char b : rest) bytes.set(static_cast<unsigned char>(b));
-            if (std::none_of(find_.literals.begin(), find_.literals.end(),
-                             [&](const std::bitset<256>& l) { return (l & ~bytes).none(); }))
-                continue;
-        }
+        if (!patterns.empty() &&
+            std::none_of(find_.literals.begin(), find_.literals.end(), [&](const std::string& l) {
+                return std::all_of(l.begin(), l.end(),
+                                   [&](char b) { return rest.find(b) != std::string_view::npos; });
+            }))
+            continue;
         const CivilParse r = parseStart(calendarFor(rest), rest, length, false);
         if (!r || r.jdn < kFirstDateJdn || r.jdn > kLastDateJdn) continue;
         const std::size_t end = p + length;

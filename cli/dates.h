@@ -3,6 +3,7 @@
 #ifndef DATELIB_CLI_DATES_H
 #define DATELIB_CLI_DATES_H
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <optional>
@@ -70,11 +71,13 @@ struct DateReader {
     // What find() works out once from the patterns: where a date can start, the bytes that end
     // a field, the shortest date.
     void prepareFind() const;
+    static constexpr std::uint8_t kWord = 1, kMayStart = 2, kJoiner = 4;
     mutable struct {
         bool prepared = false;
+        std::array<std::uint8_t, 256> kind{};  // of each byte: kWord, kMayStart, kJoiner
         std::bitset<256> starts, ends;
         std::size_t shortest = 0;
-        std::vector<std::bitset<256>> literals;  // each pattern's
+        std::vector<std::string> literals;  // each pattern's literal bytes, each once
     } find_;
     // The calendar `text` is read in: --in's; else the proleptic Gregorian calendar for an ISO
     // 8601 date read by the forms, and the tool's labels for the rest.

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include <datelib/date.h>
+#include <datelib/detail/digits.h>
+
 namespace datelib::cli {
 namespace {
 
 constexpr std::array<std::string_view, 7> kWeekdays = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
-constexpr std::array<std::string_view, 12> kMonths = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
 
 // The days of one month at their places: six weeks of seven days, 0 where no day; the values
 // are days of the month, or of the year; each week's ISO week number.
@@ -73,12 +73,14 @@ void centred(Writer& out, std::string_view text, std::size_t offset, std::size_t
     for (std::size_t i = left + text.size(); i < pad; ++i) out.put(' ');
 }
 
-std::string yearText(std::int32_t year) { return std::to_string(year); }
+// The year of a grid's title as a plain number, as the grid counts it; datelib::yearText would
+// write an era.
+std::string titleYear(std::int32_t year) { return std::to_string(year); }
 
 void writeTitle(Writer& out, const Grid& grid, const Layout& l, bool withYear,
                 std::string_view label) {
-    std::string title(kMonths[static_cast<std::size_t>(grid.month - 1)]);
-    if (withYear) title.append(" ").append(yearText(grid.year));
+    std::string title(Date::mname[grid.month - 1]);
+    if (withYear) title.append(" ").append(titleYear(grid.year));
     if (withYear && !label.empty()) title.append(" (").append(label).append(")");
     centred(out, title, l.titleOffset, l.titleWidth, l.block);
 }
@@ -96,8 +98,8 @@ void writeWeekdays(Writer& out, const Layout& l, const GridStyle& style) {
 // A number right-aligned in `width` columns, or spaces for 0.
 void putCell(Writer& out, unsigned value, std::size_t width) {
     char digits[4] = {' ', ' ', ' ', ' '};
-    for (std::size_t i = width; value != 0 && i > 0; value /= 10)
-        digits[--i] = static_cast<char>('0' + value % 10);
+    if (value != 0 && detail::digitCount(value) <= width)
+        detail::decimalBefore(digits + width, value);
     out.put(std::string_view(digits, width));
 }
 
@@ -145,7 +147,7 @@ void writeMonths(Writer& out, const Calendar& calendar, std::int64_t first, int 
     // each name their year (where cal(1) would set December under the next year's number).
     const bool oneYear = grids.front().month % 3 == 1 && grids.front().year == grids.back().year;
     if (oneYear || !style.label.empty()) {
-        std::string line = oneYear ? yearText(grids.front().year) : std::string();
+        std::string line = oneYear ? titleYear(grids.front().year) : std::string();
         if (!style.label.empty()) line.append(oneYear ? " (" : "(").append(style.label).append(")");
         centred(out, line, 0, l.yearWidth, 0);
         out.put('\n');

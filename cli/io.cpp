@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <datelib/detail/digits.h>
+
 namespace datelib::cli {
 
 void Writer::put(std::string_view text) noexcept {
@@ -17,17 +19,9 @@ void Writer::put(std::string_view text) noexcept {
 }
 
 void Writer::put(long long n) noexcept {
-    char digits[24];
-    char* end = digits + sizeof digits;
-    char* p = end;
-    // Counted as unsigned, so that the most negative value has a magnitude too.
-    unsigned long long u = n < 0 ? 0 - static_cast<unsigned long long>(n) : n;
-    do {
-        *--p = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u != 0);
-    if (n < 0) *--p = '-';
-    put(std::string_view(p, static_cast<std::size_t>(end - p)));
+    char digits[detail::kMostDecimalText];
+    const char* end = detail::signedDecimal(digits, n);
+    put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 bool Writer::flush() noexcept {

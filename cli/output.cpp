@@ -1,5 +1,7 @@
 #include "output.h"
 
+#include <datelib/detail/digits.h>
+
 namespace datelib::cli {
 namespace {
 
@@ -7,14 +9,9 @@ constexpr long kMjdOffset = 2400001;  // the day number of November 17, 1858, da
 
 // Digits of `n`, at least `width` of them, with a minus sign before negative values.
 void putPadded(Writer& out, std::int64_t n, int width) {
-    if (n < 0) out.put('-');
-    const std::uint64_t u = n < 0 ? 0 - static_cast<std::uint64_t>(n) : n;
-    char digits[24];
-    int len = 0;
-    for (std::uint64_t v = u; v != 0 || len == 0; v /= 10)
-        digits[len++] = static_cast<char>('0' + v % 10);
-    for (int i = len; i < width; ++i) out.put('0');
-    while (len > 0) out.put(digits[--len]);
+    char digits[detail::kMostDecimalText + 4];  // a width of 4 at most
+    const char* end = detail::signedDecimal(digits, n, static_cast<unsigned>(width));
+    out.put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 // An ISO 8601 year: four digits at least, a sign before years past 9999 and before 0.
@@ -26,25 +23,9 @@ void putIsoYear(Writer& out, std::int32_t year) {
 // "1991-07-13": the proleptic Gregorian calendar, as ISO 8601 has it.
 void putIso(Writer& out, std::int32_t jdn) {
     const CivilDate d = Calendar::gregorian().civil(jdn);
-    if (d.year >= 0 && d.year <= 9999) {  // the usual ten bytes, written in place
-        char* p = out.reserve(10);
-        const auto two = [](char* at, unsigned v) {
-            at[0] = static_cast<char>('0' + v / 10);
-            at[1] = static_cast<char>('0' + v % 10);
-        };
-        two(p, static_cast<unsigned>(d.year) / 100);
-        two(p + 2, static_cast<unsigned>(d.year) % 100);
-        p[4] = '-';
-        two(p + 5, d.month);
-        p[7] = '-';
-        two(p + 8, d.day);
-        return out.commit(10);
-    }
-    putIsoYear(out, d.year);
-    out.put('-');
-    putPadded(out, d.month, 2);
-    out.put('-');
-    putPadded(out, d.day, 2);
+    // Written in place: a sign, at most 20 year digits and "-mm-dd".
+    char* p = out.reserve(detail::kMostIsoText);
+    out.commit(static_cast<std::size_t>(detail::isoText(p, d.year, d.month, d.day) - p));
 }
 
 // "1991-W28-6": the ISO 8601 week date.

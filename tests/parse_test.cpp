@@ -1,11 +1,9 @@
 // Reading dates from text: the three written forms, the word for today, the number reader and
 // its widths, validation, and what the reader touches (only the caller's text, up to its NUL,
 // and no heap).
-#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -13,48 +11,9 @@
 
 #include <datelib/date.h>
 
+#include "allocation_counter.h"
 #include "guard_page.h"
 #include "today_fixture.h"
-
-// Every allocation of this test binary is counted, so a test can tell that a stretch of code
-// made none. The counter only watches; every request is served by malloc as usual.
-namespace {
-std::atomic<unsigned long> allocationCount{0};
-}  // namespace
-
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define DATELIB_TEST_TSAN 1
-#endif
-#endif
-
-#if defined(DATELIB_TEST_TSAN)
-// ThreadSanitizer's runtime defines operator new itself, so the count comes from its
-// allocator's hook instead, which sees every malloc as well.
-#include <sanitizer/allocator_interface.h>
-namespace {
-void countMalloc(const volatile void*, std::size_t) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-}
-void ignoreFree(const volatile void*) {}
-const int mallocHooks = __sanitizer_install_malloc_and_free_hooks(countMalloc, ignoreFree);
-}  // namespace
-#else
-namespace {
-void* countedAllocation(std::size_t n) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n != 0 ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) { return countedAllocation(n); }
-void* operator new[](std::size_t n) { return countedAllocation(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#endif
 
 namespace {
 
@@ -303,17 +262,14 @@ TEST(Parse, AllocatesNothing) {
     texts.emplace_back("Tue, Mar 23, " + std::string(100000, ' ') + "1993 B.C.E.");
     texts.emplace_back(std::string(100000, 'x'));
     std::vector<int> years(texts.size(), 0);
-    const unsigned long before = allocationCount.load();
+    const unsigned long before = datelib::testing::allocations();
     for (std::size_t i = 0; i < texts.size(); ++i) years[i] = Date(texts[i].c_str()).NYear4();
-    const unsigned long after = allocationCount.load();
+    const unsigned long after = datelib::testing::allocations();
     EXPECT_EQ(after - before, 0u);
     EXPECT_EQ(years.back(), 0);
     EXPECT_EQ(years[years.size() - 2], -1993);
     // The counter does see allocations, so the zero above means something.
-    const unsigned long probe = allocationCount.load();
-    auto* p = new std::string(64, 'x');
-    delete p;
-    EXPECT_GT(allocationCount.load(), probe);
+    EXPECT_TRUE(datelib::testing::countsAllocations());
 }
 
 // The checked road allocates nothing either: not Date::parse on any text, nor formatTo, isoTo
@@ -329,14 +285,14 @@ TEST(Parse, CheckedReadingAndWritingAllocateNothing) {
     char out[datelib::TEXT_CAPACITY];
     std::size_t written = 0;
     int valid = 0;
-    const unsigned long before = allocationCount.load();
+    const unsigned long before = datelib::testing::allocations();
     for (const std::string& text : texts) {
         const datelib::ParseResult r = Date::parse(text);
         valid += r.date.isValid() ? 1 : 0;
         written += r.date.formatTo(out, sizeof out, datelib::FULL, datelib::ABBREVIATE);
         written += r.date.isoTo(out, sizeof out);
     }
-    const unsigned long after = allocationCount.load();
+    const unsigned long after = datelib::testing::allocations();
     EXPECT_EQ(after - before, 0u);
     EXPECT_EQ(valid, 5);
     EXPECT_GT(written, 0u);

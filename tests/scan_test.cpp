@@ -81,12 +81,16 @@ TEST(Scan, ACalendarsOwnLabels) {
 
 TEST(Scan, DigitRuns) {
     std::uint32_t v = 0;
-    // One or two digits, the second read only when the first is one.
-    EXPECT_EQ(scan::oneOrTwoDigits(bytes("7/"), v), 1u);
-    EXPECT_EQ(v, 7u);
-    EXPECT_EQ(scan::oneOrTwoDigits(bytes("123"), v), 2u);
-    EXPECT_EQ(v, 12u);
-    EXPECT_EQ(scan::oneOrTwoDigits(bytes("x1"), v), 0u);
+    // One or two digits, the second read only when the first is one; both forms alike.
+    for (const auto read : {scan::oneOrTwoDigits, scan::oneOrTwoDigitsNoJump}) {
+        EXPECT_EQ(read(bytes("7/"), v), 1u);
+        EXPECT_EQ(v, 7u);
+        EXPECT_EQ(read(bytes("123"), v), 2u);
+        EXPECT_EQ(v, 12u);
+        EXPECT_EQ(read(bytes("09,"), v), 2u);
+        EXPECT_EQ(v, 9u);
+        EXPECT_EQ(read(bytes("x1"), v), 0u);
+    }
 
     // Held at the cap, so that leading zeros count nothing and no run wraps.
     constexpr std::string_view kLong = "0000000000001991x";
@@ -107,6 +111,41 @@ TEST(Scan, DigitRuns) {
     // Modulo 2^32, to the terminator.
     EXPECT_EQ(*scan::digitsModulo(bytes("4294967297"), v), 0);
     EXPECT_EQ(v, 1u);
+}
+
+// The ISO digits are checked all at once, so a byte just outside '0' to '9' in one place could
+// pass for a digit by a carry from its neighbour: every byte value in every one of the ten
+// places, the others those of a real date, held against the byte-by-byte reading.
+TEST(Scan, IsoDigitsEveryByteInEveryPlace) {
+    const auto expected = [](const unsigned char* p, std::uint32_t(&f)[3]) {
+        for (int i = 0; i < 10; ++i)
+            if (i == 4 || i == 7 ? p[i] != '-' : !scan::isDigit(p[i])) return false;
+        const auto n = [p](int i, int k) {
+            std::uint32_t v = 0;
+            for (int j = i; j < i + k; ++j) v = v * 10 + static_cast<std::uint32_t>(p[j] - '0');
+            return v;
+        };
+        f[0] = n(0, 4), f[1] = n(5, 2), f[2] = n(8, 2);
+        return true;
+    };
+    for (const std::string_view base : {"1991-07-13", "9999-99-99", "0000-00-00"}) {
+        for (int place = 0; place < 10; ++place) {
+            for (int b = 0; b < 256; ++b) {
+                unsigned char text[10];
+                for (int i = 0; i < 10; ++i) text[i] = static_cast<unsigned char>(base[i]);
+                text[place] = static_cast<unsigned char>(b);
+                std::uint32_t want[3] = {}, got[3] = {};
+                const bool ok = expected(text, want);
+                SCOPED_TRACE(testing::Message() << base << " with byte " << b << " at " << place);
+                ASSERT_EQ(scan::isoDigits(text, got[0], got[1], got[2]), ok);
+                if (ok) {
+                    EXPECT_EQ(got[0], want[0]);
+                    EXPECT_EQ(got[1], want[1]);
+                    EXPECT_EQ(got[2], want[2]);
+                }
+            }
+        }
+    }
 }
 
 TEST(Scan, TheCursorReadsNothingPastItsEnd) {

@@ -9,13 +9,16 @@
 namespace datelib {
 
 detail::DayLabels Calendar::labels(std::int32_t jdn) const noexcept {
-    const detail::civil::Ymd d = label(jdn);
-    const std::size_t m = d.month - 1;
+    // The date as reckoned, by civil()'s own road; where the years begin on another day than
+    // January 1, the January year too, the other of a split year's two.
+    const CivilDate d = civil(jdn);
+    const std::int32_t january = start_ == YearStart{1, 1} ? d.year : label(jdn).year;
+    const std::size_t m = d.month - 1u;
     const std::string_view name(detail::kMonthNames[m].text, detail::kMonthLen.of[m]);
     return detail::DayLabels{
         jdn,
-        reckon(d.year, d.month, d.day),
         d.year,
+        january,
         d.month,
         d.day,
         name,

@@ -5,15 +5,15 @@
 #include <algorithm>
 
 #include "edtf_days.h"
+#include "scan.h"
 
 namespace datelib::edtf {
 namespace {
 
 using detail::edtf::DaySpan;
+using detail::scan::isDigit;
 
-constexpr bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
-
-constexpr Qualifier qualifierOf(char c) noexcept {
+constexpr Qualifier qualifierOf(unsigned char c) noexcept {
     switch (c) {
         case '?':
             return Qualifier::uncertain;
@@ -32,21 +32,22 @@ enum class Place : std::uint8_t { alone, inside };
 
 class Reader {
   public:
-    explicit Reader(std::string_view text) noexcept : s_(text) {}
+    explicit Reader(std::string_view text) noexcept
+        : r_(reinterpret_cast<const unsigned char*>(text.data()), 0, text.size()) {}
 
     // One result, filled in place (a Value is a kilobyte): a refused text leaves its value
     // as a default Value.
     ParseResult run() noexcept {
         ParseResult r;
-        if (s_.empty()) {
+        if (r_.atEnd()) {
             r.error = Error::empty;
             return r;
         }
-        if (s_[0] == '[' || s_[0] == '{')
+        if (peek() == '[' || peek() == '{')
             readSet(r.value);
         else
             readIntervalOrDate(r.value);
-        if (error_ == Error::none && i_ < s_.size()) fail(Error::unexpected, i_);
+        if (error_ == Error::none && !r_.atEnd()) fail(Error::unexpected, r_.pos());
         if (error_ != Error::none) {
             r.value = Value{};
             r.error = error_;
@@ -62,16 +63,16 @@ class Reader {
     }
     // Something else stood where `what` was expected: the end of the text, or a stray byte.
     bool missing() noexcept {
-        return fail(i_ >= s_.size() ? Error::truncated : Error::unexpected, i_);
+        return fail(r_.atEnd() ? Error::truncated : Error::unexpected, r_.pos());
     }
-    char peek(std::size_t k = 0) const noexcept { return i_ + k < s_.size() ? s_[i_ + k] : '\0'; }
-    bool atEnd() const noexcept { return i_ >= s_.size(); }
+    // The byte k on, 0 past the end (no byte of the forms).
+    unsigned char peek(std::size_t k = 0) const noexcept { return r_.next(k); }
 
     Qualifier qualifier(std::size_t& firstAt) noexcept {
         const Qualifier q = qualifierOf(peek());
         if (q != Qualifier::none) {
-            if (firstAt == kNowhere) firstAt = i_;
-            ++i_;
+            if (firstAt == kNowhere) firstAt = r_.pos();
+            r_.skip(1);
         }
         return q;
     }
@@ -79,8 +80,8 @@ class Reader {
     // `n` digits or X into value and mask (bit 0 the first character).
     bool digitsOrX(int n, unsigned& value, unsigned& xMask) noexcept {
         value = 0, xMask = 0;
-        for (int k = 0; k < n; ++k, ++i_) {
-            const char c = peek();
+        for (int k = 0; k < n; ++k, r_.skip(1)) {
+            const unsigned char c = peek();
             if (c == 'X')
                 xMask |= 1u << k, value *= 10;
             else if (isDigit(c))
@@ -91,23 +92,20 @@ class Reader {
         return true;
     }
 
-    // A positive count without leading zeros, as significant digits and exponents are written.
-    bool count(std::int64_t& v, std::int64_t max) noexcept {
-        const std::size_t start = i_;
+    // A positive count without leading zeros, as significant digits, exponents and the digits
+    // of a long year are written: above `max` it is refused from `failAt`.
+    bool count(std::uint64_t& v, std::uint64_t max, std::size_t failAt) noexcept {
+        const std::size_t start = r_.pos();
         if (!isDigit(peek())) return missing();
         if (peek() == '0') return fail(Error::year, start);
-        v = 0;
-        while (isDigit(peek())) {
-            v = v * 10 + (peek() - '0');
-            ++i_;
-            if (v > max) return fail(Error::year, start);
-        }
-        return true;
+        r_.digits(v, max + 1);
+        return v <= max || fail(Error::year, failAt);
     }
+    bool count(std::uint64_t& v, std::uint64_t max) noexcept { return count(v, max, r_.pos()); }
 
     bool significantDigits(Date& d) noexcept {
-        ++i_;  // S
-        std::int64_t s = 0;
+        r_.skip(1);  // S
+        std::uint64_t s = 0;
         if (!count(s, 99)) return false;
         d.significant = static_cast<std::uint8_t>(s);
         return true;
@@ -115,34 +113,26 @@ class Reader {
 
     // Y170000002, Y-17E7, Y171010000S3: years written with a letter, alone in their date.
     bool longYear(Date& d, std::uint8_t& level) noexcept {
-        const std::size_t start = i_;
-        ++i_;  // Y
-        const bool negative = peek() == '-';
-        if (negative) ++i_;
-        const std::size_t digitsAt = i_;
-        std::int64_t mantissa = 0;
+        const std::size_t start = r_.pos();
+        r_.skip(1);  // Y
+        const bool negative = r_.take('-');
+        const std::size_t digitsAt = r_.pos();
+        std::uint64_t mantissa = 0;
         constexpr std::int64_t kMax = 2147483647;
-        if (!isDigit(peek())) return missing();
-        if (peek() == '0') return fail(Error::year, digitsAt);
-        while (isDigit(peek())) {
-            mantissa = mantissa * 10 + (peek() - '0');
-            ++i_;
-            if (mantissa > kMax) return fail(Error::year, start);
-        }
-        std::int64_t value = mantissa;
+        if (!count(mantissa, kMax, start)) return false;
+        auto value = static_cast<std::int64_t>(mantissa);
         level = 1;
-        if (peek() == 'E') {
-            ++i_;
-            std::int64_t e = 0;
+        if (r_.take('E')) {
+            std::uint64_t e = 0;
             if (!count(e, 9)) return false;
-            for (std::int64_t k = 0; k < e; ++k)
+            for (std::uint64_t k = 0; k < e; ++k)
                 if ((value *= 10) > kMax) return fail(Error::year, start);
             d.form = YearForm::exponent;
             d.exponent = static_cast<std::uint8_t>(e);
             level = 2;
         } else {
             // A letter marks a year of five digits or more; shorter ones are written plain.
-            if (i_ - digitsAt < 5) return fail(Error::year, start);
+            if (r_.pos() - digitsAt < 5) return fail(Error::year, start);
             d.form = YearForm::letter;
         }
         d.year = static_cast<std::int32_t>(negative ? -value : value);
@@ -151,8 +141,8 @@ class Reader {
             if (!significantDigits(d)) return false;
             level = 2;
         }
-        if (peek() == 'X') return fail(Error::unspecified, i_);
-        if (qualifierOf(peek()) != Qualifier::none) return fail(Error::qualifier, i_);
+        if (peek() == 'X') return fail(Error::unspecified, r_.pos());
+        if (qualifierOf(peek()) != Qualifier::none) return fail(Error::qualifier, r_.pos());
         return true;
     }
 
@@ -160,7 +150,7 @@ class Reader {
 
     // One date. Its level goes to `level`; `start` is where it began, for the caller's checks.
     bool readDate(Date& d, Place place, std::uint8_t& level) noexcept {
-        const std::size_t start = i_;
+        const std::size_t start = r_.pos();
         std::size_t qualifierAt = kNowhere;
         d = Date{};
         d.before[0] = qualifier(qualifierAt);
@@ -168,8 +158,7 @@ class Reader {
             if (qualifierAt != kNowhere) return fail(Error::qualifier, qualifierAt);
             return longYear(d, level);
         }
-        const bool negative = peek() == '-';
-        if (negative) ++i_;
+        const bool negative = r_.take('-');
         unsigned y = 0, yx = 0;
         if (!digitsOrX(4, y, yx)) return false;
         if (isDigit(peek()) || peek() == 'X') return fail(Error::year, start);
@@ -178,30 +167,28 @@ class Reader {
         d.negative = negative;
         d.unspecified = static_cast<std::uint8_t>(yx);
         if (peek() == 'S') {
-            if (yx != 0) return fail(Error::unspecified, i_);
+            if (yx != 0) return fail(Error::unspecified, r_.pos());
             if (qualifierAt != kNowhere) return fail(Error::qualifier, qualifierAt);
             if (!significantDigits(d)) return false;
             level = 2;
-            if (qualifierOf(peek()) != Qualifier::none) return fail(Error::qualifier, i_);
+            if (qualifierOf(peek()) != Qualifier::none) return fail(Error::qualifier, r_.pos());
             return true;
         }
         d.after[0] = qualifier(qualifierAt);
         int digits = 4;
         std::size_t monthAt = kNowhere, dayAt = kNowhere;
-        if (peek() == '-') {
-            ++i_;
+        if (r_.take('-')) {
             d.before[1] = qualifier(qualifierAt);
-            monthAt = i_;
+            monthAt = r_.pos();
             unsigned m = 0, mx = 0;
             if (!digitsOrX(2, m, mx)) return false;
             d.month = static_cast<std::uint8_t>(m);
             d.unspecified |= static_cast<std::uint8_t>(mx << 4);
             d.after[1] = qualifier(qualifierAt);
             digits = 6;
-            if (peek() == '-') {
-                ++i_;
+            if (r_.take('-')) {
                 d.before[2] = qualifier(qualifierAt);
-                dayAt = i_;
+                dayAt = r_.pos();
                 unsigned dd = 0, dx = 0;
                 if (!digitsOrX(2, dd, dx)) return false;
                 d.day = static_cast<std::uint8_t>(dd);
@@ -242,10 +229,11 @@ class Reader {
         if (!detail::edtf::dateDays(d, Calendar::gregorian()))
             return fail(Error::day, dayAt == kNowhere ? monthAt : dayAt);
         if (peek() == 'T') {
-            if (place != Place::alone || dayAt == kNowhere) return fail(Error::unexpected, i_);
+            if (place != Place::alone || dayAt == kNowhere)
+                return fail(Error::unexpected, r_.pos());
             if (anyX) return fail(Error::unspecified, start);
             if (qualifierAt != kNowhere) return fail(Error::qualifier, qualifierAt);
-            ++i_;
+            r_.skip(1);
             if (!readTime(d.time)) return false;
         }
         return true;
@@ -262,22 +250,19 @@ class Reader {
         return componentStart || digits == 4 ? 1 : 2;
     }
 
+    // Exactly two digits here (a third is left for what follows to refuse), at most `max`.
     bool twoDigits(unsigned& v, unsigned max) noexcept {
-        const std::size_t at = i_;
+        const std::size_t at = r_.pos();
         if (!isDigit(peek()) || !isDigit(peek(1))) {
-            if (isDigit(peek())) ++i_;
+            if (isDigit(peek())) r_.skip(1);
             return missing();
         }
         v = static_cast<unsigned>((peek() - '0') * 10 + (peek(1) - '0'));
-        i_ += 2;
+        r_.skip(2);
         if (v > max) return fail(Error::time, at);
         return true;
     }
-    bool expect(char c) noexcept {
-        if (peek() != c) return missing();
-        ++i_;
-        return true;
-    }
+    bool expect(unsigned char c) noexcept { return r_.take(c) || missing(); }
 
     // hh:mm:ss, then Z, +hh or +hh:mm (or -); the year's date is already read.
     bool readTime(Time& t) noexcept {
@@ -290,17 +275,17 @@ class Reader {
         t.minute = static_cast<std::uint8_t>(m);
         t.second = static_cast<std::uint8_t>(s);
         if (peek() == 'Z') {
-            ++i_;
+            r_.skip(1);
             t.zone = Zone::utc;
         } else if (peek() == '+' || peek() == '-') {
-            const std::size_t at = i_;
+            const std::size_t at = r_.pos();
             const bool west = peek() == '-';
-            ++i_;
+            r_.skip(1);
             unsigned oh = 0, om = 0;
             if (!twoDigits(oh, 23)) return false;
             t.zone = Zone::hours;
             if (peek() == ':') {
-                ++i_;
+                r_.skip(1);
                 if (!twoDigits(om, 59)) return false;
                 t.zone = Zone::hoursMinutes;
             }
@@ -311,7 +296,7 @@ class Reader {
                 return fail(Error::time, at);
             t.offsetMinutes = static_cast<std::int16_t>(west ? -minutes : minutes);
         }
-        if (qualifierOf(peek()) != Qualifier::none) return fail(Error::qualifier, i_);
+        if (qualifierOf(peek()) != Qualifier::none) return fail(Error::qualifier, r_.pos());
         return true;
     }
 
@@ -330,9 +315,8 @@ class Reader {
 
     static int precisionOf(const Date& d) noexcept { return d.hasDay() ? 2 : d.hasMonth() ? 1 : 0; }
 
-    static bool startsOpen(std::string_view s, std::size_t i) noexcept {
-        return s.substr(i, 2) == "..";
-    }
+    // ".." here: an open end.
+    bool startsOpen() const noexcept { return peek() == '.' && peek(1) == '.'; }
 
     void readIntervalOrDate(Value& v) noexcept {
         Member& m = v.items[0];
@@ -340,11 +324,11 @@ class Reader {
         std::uint8_t level = 0, endLevel = 0;
         if (peek() == '/') {
             m.from = End::unknown;
-        } else if (startsOpen(s_, i_) && peek(2) == '/') {
+        } else if (startsOpen() && peek(2) == '/') {
             m.from = End::open;
-            i_ += 2;
+            r_.skip(2);
         } else {
-            const std::size_t dateAt = i_;
+            const std::size_t dateAt = r_.pos();
             if (!readDate(m.first, Place::alone, level)) return;
             if (peek() != '/') {
                 v.kind = Kind::date;
@@ -353,19 +337,20 @@ class Reader {
             }
             // Seasons and times stand alone: an interval's ends are dates.
             if (m.first.isSeason() || m.first.time.present) {
-                fail(Error::unexpected, m.first.isSeason() ? dateAt + 5 + m.first.negative : i_);
+                fail(Error::unexpected,
+                     m.first.isSeason() ? dateAt + 5 + m.first.negative : r_.pos());
                 return;
             }
         }
-        ++i_;  // '/'
+        r_.skip(1);  // '/'
         v.kind = Kind::interval;
         m.range = true;
-        const std::size_t endAt = i_;
-        if (atEnd()) {
+        const std::size_t endAt = r_.pos();
+        if (r_.atEnd()) {
             m.to = End::unknown;
-        } else if (startsOpen(s_, i_) && i_ + 2 == s_.size()) {
+        } else if (startsOpen() && r_.left() == 2) {
             m.to = End::open;
-            i_ += 2;
+            r_.skip(2);
         } else {
             if (!readDate(m.last, Place::inside, endLevel)) return;
             if (!ordered(m, endAt)) return;
@@ -379,36 +364,36 @@ class Reader {
     }
 
     void readSet(Value& v) noexcept {
-        const char close = s_[0] == '[' ? ']' : '}';
-        v.kind = s_[0] == '[' ? Kind::oneOf : Kind::allOf;
+        const unsigned char close = peek() == '[' ? ']' : '}';
+        v.kind = peek() == '[' ? Kind::oneOf : Kind::allOf;
         v.level = 2;
-        ++i_;
+        r_.skip(1);
         std::uint8_t level = 0;
         for (;;) {
             if (v.count == Value::kMaxMembers) {
-                fail(Error::tooMany, i_);
+                fail(Error::tooMany, r_.pos());
                 return;
             }
             Member& m = v.items[v.count];
-            if (startsOpen(s_, i_)) {
+            if (startsOpen()) {
                 // ..1760-12-03: every day up to it, at the start of the set only.
                 if (v.count != 0) {
-                    fail(Error::unexpected, i_);
+                    fail(Error::unexpected, r_.pos());
                     return;
                 }
-                i_ += 2;
+                r_.skip(2);
                 m.range = true;
                 m.from = End::open;
                 if (!readDate(m.last, Place::inside, level)) return;
             } else {
                 if (!readDate(m.first, Place::inside, level)) return;
-                if (startsOpen(s_, i_)) {
-                    i_ += 2;
+                if (startsOpen()) {
+                    r_.skip(2);
                     m.range = true;
                     if (peek() == close) {
                         m.to = End::open;  // 1760-12..: every day from it, at the end only
                     } else {
-                        const std::size_t endAt = i_;
+                        const std::size_t endAt = r_.pos();
                         if (!readDate(m.last, Place::inside, level)) return;
                         // A range lists the consecutive years, months or days between its ends.
                         if (precisionOf(m.first) != precisionOf(m.last)) {
@@ -422,14 +407,14 @@ class Reader {
             ++v.count;
             if (peek() == ',') {
                 if (m.to == End::open) {
-                    fail(Error::unexpected, i_);
+                    fail(Error::unexpected, r_.pos());
                     return;
                 }
-                ++i_;
+                r_.skip(1);
                 continue;
             }
             if (peek() == close) {
-                ++i_;
+                r_.skip(1);
                 return;
             }
             missing();
@@ -437,8 +422,7 @@ class Reader {
         }
     }
 
-    std::string_view s_;
-    std::size_t i_ = 0;
+    detail::scan::Scanner r_;
     Error error_ = Error::none;
     std::size_t at_ = 0;
 };

@@ -1,7 +1,7 @@
 // Writing EDTF values: each date as it was read, its qualifiers where they were written.
 #include <datelib/edtf.h>
 
-#include <cstdio>
+#include <datelib/detail/digits.h>
 
 namespace datelib::edtf {
 namespace {
@@ -12,16 +12,16 @@ void put(std::string& out, Qualifier q) {
 }
 
 // `n` digits of v, with X where bit `firstBit + i` of the mask is set for the i-th digit.
+// (v has n digits at most: a year of the digits form, a month, a day or a part of a time.)
 void digits(std::string& out, unsigned v, int n, unsigned mask, int firstBit) {
-    char buf[4];
-    for (int i = n - 1; i >= 0; --i, v /= 10) buf[i] = static_cast<char>('0' + v % 10);
+    char buf[detail::kMostDecimalText];
+    detail::decimal(buf, v, static_cast<unsigned>(n));
     for (int i = 0; i < n; ++i) out += (mask >> (firstBit + i)) & 1u ? 'X' : buf[i];
 }
 
 void number(std::string& out, long long v) {
-    char buf[24];
-    const int n = std::snprintf(buf, sizeof buf, "%lld", v);
-    out.append(buf, static_cast<std::size_t>(n));
+    char buf[detail::kMostDecimalText];
+    out.append(buf, detail::signedDecimal(buf, v));
 }
 
 void writeTime(std::string& out, const Time& t) {
@@ -94,11 +94,8 @@ std::string isoDate(std::int64_t jdn) {
     const auto day = static_cast<unsigned>(doy - (153 * mp + 2) / 5 + 1);
     const auto month = static_cast<unsigned>(mp < 10 ? mp + 3 : mp - 9);
     const std::int64_t year = yoe + era * 400 + (month <= 2);
-    char buf[40];
-    const char* sign = year < 0 ? "-" : year > 9999 ? "+" : "";
-    const long long magnitude = year < 0 ? -year : year;
-    const int n = std::snprintf(buf, sizeof buf, "%s%04lld-%02u-%02u", sign, magnitude, month, day);
-    return std::string(buf, static_cast<std::size_t>(n));
+    char buf[detail::kMostIsoText];
+    return std::string(buf, detail::isoText(buf, year, month, day));
 }
 
 std::string toString(const Value& v) {

@@ -5,8 +5,8 @@
 
 #include <datelib/date.h>
 #include <datelib/detail/calendar.h>
+#include <datelib/detail/digits.h>
 
-#include "digits.h"
 #include "names.h"
 
 namespace datelib {
@@ -56,36 +56,19 @@ char* putLiteral(char* p, const char (&s)[N]) noexcept {
     return put(p, s, N - 1);
 }
 
-// Decimal without fill.
-char* putNumber(char* p, unsigned v) noexcept {
-    char tmp[10];
-    unsigned n = 0;
-    do {
-        tmp[n++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    while (n != 0) *p++ = tmp[--n];
-    return p;
-}
-
 // A month or day: one digit or two, without a leading zero and without a branch on which (the
 // lengths vary from date to date). A single digit is copied with the byte after it, which the
 // caller's next character overwrites: every month and day is followed by one.
-char* putMonthOrDay(char* p, unsigned v) noexcept {
-    if (v >= 100) return putNumber(p, v);  // a day stored past 99
+DATELIB_DETAIL_INLINE inline char* putMonthOrDay(char* p, unsigned v) noexcept {
+    if (v >= 100) return detail::decimal(p, v);  // a day stored past 99
     const unsigned single = v < 10 ? 1 : 0;
     std::memcpy(p, &kPairs.text[2 * v + single], 2);
     return p + 2 - single;
 }
 
 // A year in plain decimal; four-digit years take two copies.
-char* putYear(char* p, unsigned y) noexcept {
-    if (y - 1000 < 9000) {
-        std::memcpy(p, &kPairs.text[2 * (y / 100)], 2);
-        std::memcpy(p + 2, &kPairs.text[2 * (y % 100)], 2);
-        return p + 4;
-    }
-    return putNumber(p, y);
+DATELIB_DETAIL_INLINE inline char* putYear(char* p, unsigned y) noexcept {
+    return y - 1000 < 9000 ? detail::fourDigits(p, y) : detail::decimal(p, y);
 }
 
 // A name, whole or cut to three letters; either way one store writes it.
@@ -156,11 +139,8 @@ char* buildText(char* buf, unsigned month, unsigned day, int year, unsigned wday
             *p++ = '/';
             p = putMonthOrDay(p, day);
             *p++ = '/';
-            if (y < 100) {  // at least two digits: 5/6/05
-                std::memcpy(p, &kPairs.text[2 * y], 2);
-                return p + 2;
-            }
-            return putYear(p, y);  // MDY writes no era
+            if (y < 100) return detail::twoDigits(p, y);  // at least two digits: 5/6/05
+            return putYear(p, y);                         // MDY writes no era
         }
     }
 }

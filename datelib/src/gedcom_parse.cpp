@@ -4,6 +4,7 @@
 
 #include "gedcom_days.h"
 #include "gedcom_names.h"
+#include "scan.h"
 
 namespace datelib::gedcom {
 namespace {
@@ -11,29 +12,29 @@ namespace {
 using detail::gedcom::kCalendarNames;
 using detail::gedcom::kKeywords;
 
-constexpr char upper(char c) noexcept {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-}
+namespace scan = detail::scan;
+using scan::isDigit;
 
-// Whether a word is `name`, in any case.
+// Whether a word is `name` (capitals), in any case.
 constexpr bool same(std::string_view word, std::string_view name) noexcept {
     if (word.size() != name.size()) return false;
     for (std::size_t i = 0; i < word.size(); ++i)
-        if (upper(word[i]) != name[i]) return false;
+        if (scan::lower(static_cast<unsigned char>(word[i])) !=
+            scan::lower(static_cast<unsigned char>(name[i])))
+            return false;
     return true;
 }
 
-constexpr bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
-
 class Reader {
   public:
-    explicit Reader(std::string_view s) noexcept : s_(s) {}
+    explicit Reader(std::string_view s) noexcept
+        : s_(s), r_(reinterpret_cast<const unsigned char*>(s.data()), 0, s.size()) {}
 
     ParseResult run() noexcept {
         ParseResult r;
         if (s_.empty()) return failed(Error::empty, 0);
         readValue(r.value);
-        if (error_ == Error::none && i_ < s_.size()) fail(Error::unexpected, i_);
+        if (error_ == Error::none && !r_.atEnd()) fail(Error::unexpected, r_.pos());
         if (error_ != Error::none) return failed(error_, at_);
         return r;
     }
@@ -51,40 +52,40 @@ class Reader {
     }
 
     // The next word, without moving on: up to a space or the end.
-    std::string_view peekWord() const noexcept {
-        std::size_t j = i_;
-        while (j < s_.size() && s_[j] != ' ') ++j;
-        return s_.substr(i_, j - i_);
+    std::string_view peekWord() const noexcept { return wordAt(r_); }
+    // The word a cursor is at: up to a space or the end.
+    std::string_view wordAt(scan::Scanner at) const noexcept {
+        const std::size_t start = at.pos();
+        return s_.substr(start, at.runUpTo(' '));
     }
     // Moves past the word just peeked and the spaces after it; a value does not end in spaces.
     void take(std::string_view word) noexcept {
-        i_ += word.size();
-        const std::size_t spaceAt = i_;
-        while (i_ < s_.size() && s_[i_] == ' ') ++i_;
-        if (i_ == s_.size() && spaceAt != i_) fail(Error::unexpected, spaceAt);
+        r_.skip(word.size());
+        const std::size_t spaceAt = r_.pos();
+        if (r_.runOf(' ') != 0 && r_.atEnd()) fail(Error::unexpected, spaceAt);
     }
-    bool atEnd() const noexcept { return i_ >= s_.size(); }
+    bool atEnd() const noexcept { return r_.atEnd(); }
 
     bool phrase(Value& v) noexcept {
-        const std::size_t open = i_;
-        if (atEnd()) return fail(Error::truncated, i_);
-        if (s_[i_] != '(') return fail(Error::unexpected, i_);
-        const std::size_t close = s_.find(')', i_ + 1);
+        const std::size_t open = r_.pos();
+        if (atEnd()) return fail(Error::truncated, open);
+        if (!r_.at('(')) return fail(Error::unexpected, open);
+        const std::size_t close = s_.find(')', r_.pos() + 1);
         if (close == std::string_view::npos) return fail(Error::phrase, open);
         const std::size_t n = close - open - 1;
         if (n > Value::kMaxPhrase) return fail(Error::phrase, open);
         for (std::size_t k = 0; k < n; ++k) v.phraseText[k] = s_[open + 1 + k];
         v.phraseLength = static_cast<std::uint8_t>(n);
-        i_ = close + 1;
+        r_.skip(close + 1 - open);
         return true;
     }
 
     void readValue(Value& v) noexcept {
-        if (s_[0] == ' ') {
+        if (r_.at(' ')) {
             fail(Error::unexpected, 0);
             return;
         }
-        if (s_[0] == '(') {
+        if (r_.at('(')) {
             v.kind = Kind::phrase;
             phrase(v);
             return;
@@ -97,16 +98,16 @@ class Reader {
                 take(w);
                 break;
             }
-        const std::size_t firstAt = i_;
+        const std::size_t firstAt = r_.pos();
         if (!readDate(v.first)) return;
         if (v.kind == Kind::between) {
             if (!keyword("AND")) return;
-            const std::size_t secondAt = i_;
+            const std::size_t secondAt = r_.pos();
             if (!readDate(v.second) || !ordered(v, secondAt)) return;
         } else if (v.kind == Kind::from && !atEnd() && same(peekWord(), "TO")) {
             take(peekWord());
             v.kind = Kind::fromTo;
-            const std::size_t secondAt = i_;
+            const std::size_t secondAt = r_.pos();
             if (!readDate(v.second) || !ordered(v, secondAt)) return;
         } else if (v.kind == Kind::interpreted) {
             if (!phrase(v)) return;
@@ -115,9 +116,9 @@ class Reader {
     }
 
     bool keyword(std::string_view name) noexcept {
-        if (atEnd()) return fail(Error::truncated, i_);
+        if (atEnd()) return fail(Error::truncated, r_.pos());
         const std::string_view w = peekWord();
-        if (!same(w, name)) return fail(Error::unexpected, i_);
+        if (!same(w, name)) return fail(Error::unexpected, r_.pos());
         take(w);
         return true;
     }
@@ -131,18 +132,18 @@ class Reader {
     }
 
     bool calendar(Date& d) noexcept {
-        const std::size_t at = i_;
-        if (s_.substr(i_, 3) == "@#D") {
-            const std::size_t close = s_.find('@', i_ + 3);
+        const std::size_t at = r_.pos();
+        if (s_.substr(at, 3) == "@#D") {
+            const std::size_t close = s_.find('@', at + 3);
             if (close == std::string_view::npos) return fail(Error::calendar, at);
-            const std::string_view name = s_.substr(i_ + 3, close - i_ - 3);
+            const std::string_view name = s_.substr(at + 3, close - at - 3);
             for (std::size_t k = 0; k < kCalendarNames.size(); ++k)
                 if (same(name, kCalendarNames[k].escape)) {
                     d.calendar = static_cast<CalendarId>(k);
                     d.mark = CalendarMark::escape;
-                    i_ = close + 1;
-                    if (atEnd()) return fail(Error::truncated, i_);
-                    if (s_[i_] != ' ') return fail(Error::unexpected, i_);
+                    r_.skip(close + 1 - at);
+                    if (atEnd()) return fail(Error::truncated, r_.pos());
+                    if (!r_.at(' ')) return fail(Error::unexpected, r_.pos());
                     take(std::string_view());
                     return true;
                 }
@@ -173,25 +174,25 @@ class Reader {
         return false;
     }
 
+    // A word of one to nine digits, so that its value is exact.
     static bool number(std::string_view w, std::int64_t& v) noexcept {
         if (w.empty() || w.size() > 9) return false;
-        v = 0;
-        for (const char c : w) {
-            if (!isDigit(c)) return false;
-            v = v * 10 + (c - '0');
-        }
+        const auto* p = reinterpret_cast<const unsigned char*>(w.data());
+        std::uint32_t u = 0;
+        if (!scan::allDigits(p, p + w.size(), u)) return false;
+        v = u;
         return true;
     }
 
     // [calendar] [[day] month] year [epoch], the year perhaps dual.
     bool readDate(Date& d) noexcept {
-        const std::size_t start = i_;
-        if (atEnd()) return fail(Error::truncated, i_);
+        const std::size_t start = r_.pos();
+        if (atEnd()) return fail(Error::truncated, r_.pos());
         if (!calendar(d)) return false;
-        if (atEnd()) return fail(Error::truncated, i_);
+        if (atEnd()) return fail(Error::truncated, r_.pos());
         std::string_view w = peekWord();
         std::int64_t n = 0;
-        std::size_t dayAt = i_;
+        std::size_t dayAt = r_.pos();
         if (number(w, n) && w.size() <= 2 && isMonthWord(w)) {
             // A day, since a month follows.
             d.day = static_cast<std::uint8_t>(n);
@@ -200,22 +201,22 @@ class Reader {
         } else {
             dayAt = std::string_view::npos;
         }
-        const std::size_t monthAt = i_;
+        const std::size_t monthAt = r_.pos();
         if (!w.empty() && !isDigit(w[0])) {
             d.month = monthOf(w, d.calendar);
-            if (d.month == 0) return fail(anyMonth(w) ? Error::month : Error::unexpected, i_);
+            if (d.month == 0) return fail(anyMonth(w) ? Error::month : Error::unexpected, r_.pos());
             take(w);
-            if (atEnd()) return fail(Error::truncated, i_);
+            if (atEnd()) return fail(Error::truncated, r_.pos());
             w = peekWord();
         }
-        const std::size_t yearAt = i_;
+        const std::size_t yearAt = r_.pos();
         const std::size_t slash = w.find('/');
         if (!number(w.substr(0, slash), n)) {
-            if (w.empty()) return fail(Error::truncated, i_);
+            if (w.empty()) return fail(Error::truncated, r_.pos());
             return fail(isDigit(w[0]) && slash == std::string_view::npos && w.size() > 9
                             ? Error::year
                             : Error::unexpected,
-                        i_);
+                        r_.pos());
         }
         if (n == 0) return fail(Error::year, yearAt);
         d.year = static_cast<std::int32_t>(n);
@@ -235,7 +236,7 @@ class Reader {
             if (bc || bce) {
                 const bool julian =
                     d.calendar == CalendarId::gregorian || d.calendar == CalendarId::julian;
-                if (!julian || d.dual >= 0) return fail(Error::year, i_);
+                if (!julian || d.dual >= 0) return fail(Error::year, r_.pos());
                 d.epoch = bc ? Epoch::bc : Epoch::bce;
                 take(e);
             }
@@ -257,15 +258,14 @@ class Reader {
 
     // Whether the word after `w` is a month (so that `w`, a number, is a day).
     bool isMonthWord(std::string_view w) const noexcept {
-        std::size_t j = i_ + w.size();
-        while (j < s_.size() && s_[j] == ' ') ++j;
-        std::size_t k = j;
-        while (k < s_.size() && s_[k] != ' ') ++k;
-        return anyMonth(s_.substr(j, k - j));
+        scan::Scanner ahead = r_;
+        ahead.skip(w.size());
+        ahead.runOf(' ');
+        return anyMonth(wordAt(ahead));
     }
 
     std::string_view s_;
-    std::size_t i_ = 0;
+    scan::Scanner r_;
     Error error_ = Error::none;
     std::size_t at_ = 0;
 };

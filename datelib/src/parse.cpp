@@ -133,7 +133,9 @@ bool readPlainNameFirst(const unsigned char* s, std::uint32_t (&v)[3]) noexcept 
     if (!toSpace(p) || p - word < 3) return false;
     v[0] = scan::findMonth(word, static_cast<std::size_t>(p - word), NameForm::firstThreeOnly);
     ++p;
-    if (!readDay(p, ',', v[1]) || *p++ != ' ') return false;
+    const std::size_t dayDigits = scan::oneOrTwoDigitsNoJump(p, v[1]);
+    p += dayDigits;
+    if (dayDigits == 0 || *p++ != ',' || *p++ != ' ') return false;
     return readYearToEnd(p, v[2]);
 }
 

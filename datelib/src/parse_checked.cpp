@@ -30,15 +30,8 @@ struct PlainFields {
 // Without a jump that hangs on the text: the months, days and leap years of real data are
 // random, and a mispredicted jump costs more than the arithmetic.
 PlainFields plainIso(const unsigned char* s, std::size_t n) noexcept {
-    if (n != 10 || s[4] != '-' || s[7] != '-') return {};
-    const auto digit = [s](int i) { return static_cast<unsigned>(s[i] - '0'); };
-    const unsigned y0 = digit(0), y1 = digit(1), y2 = digit(2), y3 = digit(3);
-    const unsigned m0 = digit(5), m1 = digit(6), d0 = digit(8), d1 = digit(9);
-    if ((y0 > 9) | (y1 > 9) | (y2 > 9) | (y3 > 9) | (m0 > 9) | (m1 > 9) | (d0 > 9) | (d1 > 9))
-        return {};
-    const unsigned y = y0 * 1000 + y1 * 100 + y2 * 10 + y3;
-    const unsigned m = m0 * 10 + m1;
-    const unsigned d = d0 * 10 + d1;
+    std::uint32_t y = 0, m = 0, d = 0;
+    if (n != 10 || !scan::isoDigits(s, y, m, d)) return {};
     const unsigned length = detail::civil::month_length(detail::civil::gregorian_leap(y), m);
     if ((y < 1584) | (m - 1 > 11) | (d - 1 >= length)) return {};
     return PlainFields{static_cast<int>(m), static_cast<int>(d), static_cast<int>(y)};
@@ -127,7 +120,7 @@ PlainNamed plainNameFirst(const unsigned char* s, std::size_t n) noexcept {
     }
     if (n - i < 5 || s[i] != ' ') return {};  // " 1, 1" is the shortest rest
     std::uint32_t d = 0;
-    const std::size_t dayDigits = scan::oneOrTwoDigits(s + i + 1, d);
+    const std::size_t dayDigits = scan::oneOrTwoDigitsNoJump(s + i + 1, d);
     i += 1 + dayDigits;
     if (dayDigits == 0 || n - i < 3 || s[i] != ',' || s[i + 1] != ' ') return {};
     return plainYearOn(s, i + 2, n, m, d, weekday);

@@ -14,8 +14,8 @@
 #include <utility>
 
 #include <datelib/calendars.h>
+#include <datelib/detail/digits.h>
 
-#include "digits.h"
 #include "names.h"
 #include "pattern.h"
 
@@ -102,45 +102,7 @@ class Writer {
     bool direct_ = false;
 };
 
-// The number of decimal digits of u.
-inline unsigned digitCount(std::uint64_t u) noexcept {
-    unsigned n = 1;
-    for (; u >= 100; u /= 100) n += 2;
-    return n + (u >= 10);
-}
-
-// The decimal digits of u, ending at `end`, two at a time from the table of pairs.
-inline void decimalBefore(char* end, std::uint64_t u) noexcept {
-    char* b = end;
-    while (u >= std::uint64_t{1} << 32) {
-        *--b = static_cast<char>('0' + u % 10);
-        u /= 10;
-    }
-    auto x = static_cast<std::uint32_t>(u);
-    while (x >= 100) {
-        b -= 2;
-        std::memcpy(b, kPairs.text + 2 * (x % 100), 2);
-        x /= 100;
-    }
-    if (x >= 10)
-        std::memcpy(b - 2, kPairs.text + 2 * x, 2);
-    else
-        b[-1] = static_cast<char>('0' + x);
-}
-
-inline std::uint64_t magnitude(std::int64_t v) noexcept {
-    return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-}
-
-inline char* decimal(char* w, std::uint64_t u) noexcept {
-    w += digitCount(u);
-    decimalBefore(w, u);
-    return w;
-}
-inline char* number(char* w, std::int64_t v) noexcept {
-    if (v < 0) *w++ = '-';
-    return decimal(w, magnitude(v));
-}
+inline char* number(char* w, std::int64_t v) noexcept { return signedDecimal(w, v); }
 // Two digits at least, as the zero-padded %m and %d are.
 inline char* two(char* w, std::uint32_t v) noexcept {
     if (v < 10) *w++ = '0';

@@ -8,10 +8,13 @@
 #ifndef DATELIB_SRC_SCAN_H
 #define DATELIB_SRC_SCAN_H
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include <datelib/config.h>
 #include <datelib/date.h>
@@ -36,9 +39,24 @@ constexpr unsigned char lower(unsigned char c) noexcept {
 // ---- Numbers.
 
 // One digit or two at p, where p[1] may be read (the text goes on, or ends in a zero there):
-// how many, 0 when p[0] is no digit. Chosen without a jump: months and days of one digit and of
-// two come at random, and a mispredicted jump would cost more than the whole field.
+// how many, 0 when p[0] is no digit. Two forms, each the faster where the fast paths use it
+// (measured side by side on the bench's texts): with a jump on the second digit, the place of
+// what follows is a prediction, so that the reads after it start at once, the faster where more
+// fields follow (a numeric text's month and day, a day-first text's day); with the count of
+// digits as a multiplier and no jump, no misprediction for the day of a name-first text, after
+// which only its year follows.
 constexpr std::size_t oneOrTwoDigits(const unsigned char* p, std::uint32_t& value) noexcept {
+    const std::uint32_t d0 = static_cast<std::uint32_t>(p[0] - '0');
+    if (d0 > 9) return 0;
+    const std::uint32_t d1 = static_cast<std::uint32_t>(p[1] - '0');
+    if (d1 > 9) {
+        value = d0;
+        return 1;
+    }
+    value = d0 * 10 + d1;
+    return 2;
+}
+constexpr std::size_t oneOrTwoDigitsNoJump(const unsigned char* p, std::uint32_t& value) noexcept {
     const std::uint32_t d0 = static_cast<std::uint32_t>(p[0] - '0');
     if (d0 > 9) return 0;
     const std::uint32_t d1 = static_cast<std::uint32_t>(p[1] - '0');
@@ -71,6 +89,45 @@ constexpr bool allDigits(const unsigned char* p, const unsigned char* end,
     return true;
 }
 
+// "dddd-dd-dd" at p, ten bytes that must be there: whether the eight are digits and the two
+// separators '-', and the three numbers. The ten bytes are read as two words and checked and
+// converted in a few steps for all digits at once, not byte by byte.
+inline bool isoDigits(const unsigned char* p, std::uint32_t& year, std::uint32_t& month,
+                      std::uint32_t& day) noexcept {
+    if constexpr (std::endian::native != std::endian::little) {
+        std::uint32_t y = 0, m = 0, d = 0;
+        if (p[4] != '-' || p[7] != '-' || !allDigits(p, p + 4, y) || !allDigits(p + 5, p + 7, m) ||
+            !allDigits(p + 8, p + 10, d))
+            return false;
+        year = y;
+        month = m;
+        day = d;
+        return true;
+    } else {
+        std::uint64_t w = 0;  // "yyyy-mm-", byte 0 lowest
+        std::uint16_t t = 0;  // "dd"
+        std::memcpy(&w, p, sizeof w);
+        std::memcpy(&t, p + 8, sizeof t);
+        if ((w & 0xFF0000FF00000000u) != 0x2D00002D00000000u) return false;
+        // The eight digits in a row, "yyyymmdd", each byte to be '0' to '9': its high half 3,
+        // and still 3 after adding 6 to it (no byte carries into the next unless it is above
+        // 0xF9, which fails the first test anyway).
+        const std::uint64_t x =
+            (w & 0xFFFFFFFFu) | (((w >> 40) & 0xFFFFu) << 32) | (std::uint64_t{t} << 48);
+        constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u, kZeros = 0x3030303030303030u;
+        if ((x & kHigh) != kZeros || ((x + 0x0606060606060606u) & kHigh) != kZeros) return false;
+        // Each pair of digits to its value in the pair's low byte: 10 times the first and the
+        // second, which follows it in memory and so sits one byte higher.
+        const std::uint64_t v = x - kZeros;
+        const std::uint64_t pairs = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFu;
+        year = static_cast<std::uint32_t>(pairs & 0xFF) * 100 +
+               static_cast<std::uint32_t>((pairs >> 16) & 0xFF);
+        month = static_cast<std::uint32_t>((pairs >> 32) & 0xFF);
+        day = static_cast<std::uint32_t>(pairs >> 48);
+        return true;
+    }
+}
+
 // At most `most` digits of [s + i, s + n) from s[i] on (nine or fewer, so that the value is
 // exact): where they end, and their value.
 constexpr std::size_t digitsUpTo(const unsigned char* s, std::size_t i, std::size_t n,
@@ -88,12 +145,13 @@ constexpr std::size_t digitsUpTo(const unsigned char* s, std::size_t i, std::siz
 }
 
 // The digits of [p, end) from p on: where they end, and their value held at `cap` at most, so
-// that no run wraps (leading zeros count nothing).
+// that no run wraps (leading zeros count nothing). 32 or 64 bits; cap * 10 + 9 must fit.
+template <class U>
 constexpr const unsigned char* digitsCapped(const unsigned char* p, const unsigned char* end,
-                                            std::uint32_t& value, std::uint32_t cap) noexcept {
-    std::uint32_t v = 0;
+                                            U& value, std::type_identity_t<U> cap) noexcept {
+    U v = 0;
     for (; p != end && isDigit(*p); ++p) {
-        v = v * 10 + static_cast<std::uint32_t>(*p - '0');
+        v = v * 10 + static_cast<U>(*p - '0');
         if (v > cap) v = cap;
     }
     value = v;
@@ -206,6 +264,10 @@ class Scanner {
     std::size_t pos() const noexcept { return i_; }
     // The byte here; only where !atEnd().
     unsigned char peek() const noexcept { return s_[i_]; }
+    // The byte k past here, or 0 past the end, which no reader takes for a byte of its forms.
+    unsigned char next(std::size_t k = 0) const noexcept { return k < end_ - i_ ? s_[i_ + k] : 0; }
+    // How many bytes are left.
+    std::size_t left() const noexcept { return end_ - i_; }
     bool at(unsigned char c) const noexcept { return i_ != end_ && s_[i_] == c; }
     bool take(unsigned char c) noexcept {
         if (!at(c)) return false;
@@ -218,6 +280,15 @@ class Scanner {
 
     // The runs below step a local position and store it once: the text's bytes may alias the
     // scanner, so a position in the object would go back to memory at every byte.
+
+    // A run of the byte c; its length.
+    std::size_t runOf(unsigned char c) noexcept {
+        return run([c](unsigned char b) { return b == c; });
+    }
+    // A run up to the byte c or the end; its length.
+    std::size_t runUpTo(unsigned char c) noexcept {
+        return run([c](unsigned char b) { return b != c; });
+    }
 
     // Skips one or more blanks; false if there is none here.
     bool blanks() noexcept { return run(isBlank) != 0; }
@@ -234,8 +305,9 @@ class Scanner {
         return run([](unsigned char c) { return !isBlank(c); });
     }
 
-    // A run of digits: its length, and its value held at `cap` at most.
-    std::size_t digits(std::uint32_t& value, std::uint32_t cap) noexcept {
+    // A run of digits: its length, and its value held at `cap` at most (32 or 64 bits).
+    template <class U>
+    std::size_t digits(U& value, std::type_identity_t<U> cap) noexcept {
         const std::size_t start = i_;
         i_ = static_cast<std::size_t>(digitsCapped(s_ + start, s_ + end_, value, cap) - s_);
         return i_ - start;

@@ -277,6 +277,26 @@ await typeText(page, "  Feb 30 1993");
   same(s.problem, "the separator here is not that of the form, at byte 6", "a refusal's reason");
   same(s.caret, "        ^", "the caret under the byte, counted in the text as typed");
 }
+// With a pattern the input takes that form alone: an EDTF value is refused, not drawn, and a
+// day picked elsewhere is written back by the pattern, which reads it again.
+await open(page, "#in=GB&d=1752-09-14");
+await pick(page, "GB", "", "", "%d.%m.%Y");
+await typeText(page, "1984?");
+{
+  const s = await shown(page);
+  same(s.problem, "the separator here is not that of the form, at byte 2", "an EDTF value against a pattern");
+  same(await page.$eval("#uncertain", (e) => e.hidden), true, "no time line for it");
+}
+await typeText(page, "02.09.1752");
+await page.click("#next-month");
+await page.click('#grid-body button[data-day="2"]');
+same((await shown(page)).text, "02.10.1752", "a day picked in the grid, written by the pattern");
+await page.$eval("#text", (el) => el.dispatchEvent(new Event("input")));
+{
+  const s = await shown(page);
+  same(`${s.problem} ${s.jdn}`, "null 2361240", "and read back by it");
+}
+await pick(page, "IT");
 
 // ---- 4. A link: the day and calendar from the address, the whole page as text.
 function expectText(name, actual) {

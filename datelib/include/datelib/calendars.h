@@ -727,7 +727,9 @@ constexpr std::int64_t Calendar::stepMonths(std::int32_t day, std::int64_t month
                            static_cast<std::uint32_t>(months);
         const auto y = static_cast<std::int32_t>(index / 12) - kYears;
         const std::uint32_t m = index % 12 + 1;
-        if (in_fast_years(from.year) && in_fast_years(y)) {
+        // (The count is the target year's exactly, or wraps, for a step far back from a far
+        // year, to a year far outside the kernel's.)
+        if (in_fast_years(y)) {
             // Past a shorter month's end, roll counts the days on from its last, as the rule's
             // sum does by itself; clamp keeps the last.
             std::uint32_t d = from.day;
