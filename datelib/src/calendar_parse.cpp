@@ -145,6 +145,22 @@ class FormTrial {
     bool any_ = false;
 };
 
+// Most texts are a year, a month and a day by the common letters: read straight, the day found
+// by its date. None for anything else, a refusal included, which the full reader then reads
+// and says why.
+DATELIB_DETAIL_INLINE inline std::optional<CivilParse> commonRoad(
+    const Calendar& calendar, std::string_view text, std::string_view pattern) noexcept {
+    if (detail::CommonFields c; detail::readCommonPattern(text, pattern, c) && in32(c.year) &&
+                                c.month - 1 < 12 && c.day - 1 < 31) {
+        const CivilDate date{static_cast<std::int32_t>(c.year), static_cast<std::uint8_t>(c.month),
+                             static_cast<std::uint8_t>(c.day)};
+        const std::optional<std::int32_t> j = calendar.jdn(date);
+        if (j && (c.weekday0 == c.kNoWeekday || detail::civil::weekday0(*j) == c.weekday0))
+            return CivilParse{*j, date, ParseError::none, text.size()};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::int64_t Calendar::dualYearDay(const Fields& f, CivilDate date) const noexcept {
@@ -248,17 +264,21 @@ ParseError Calendar::missingDayReason(CivilDate date) const noexcept {
 }
 
 CivilParse Calendar::parse(std::string_view text, std::string_view pattern) const noexcept {
-    // Most texts are a year, a month and a day by the common letters: read straight, the day
-    // found by its date. Anything else, a refusal included, takes the full reader, which says why.
-    if (detail::CommonFields c; detail::readCommonPattern(text, pattern, c) && in32(c.year) &&
-                                c.month - 1 < 12 && c.day - 1 < 31) {
-        const CivilDate date{static_cast<std::int32_t>(c.year), static_cast<std::uint8_t>(c.month),
-                             static_cast<std::uint8_t>(c.day)};
-        const std::optional<std::int32_t> j = jdn(date);
-        if (j && (c.weekday0 == c.kNoWeekday || detail::civil::weekday0(*j) == c.weekday0))
-            return CivilParse{*j, date, ParseError::none, text.size()};
-    }
+    if (const std::optional<CivilParse> r = commonRoad(*this, text, pattern)) return *r;
     return parseInFull(text, pattern);
+}
+
+CivilParse Calendar::parsePrefix(std::string_view text, std::string_view pattern) const noexcept {
+    // A text that is the date alone, as most fields of a line are, takes the common road; the
+    // rest is read once by the full reader, up to where the pattern ends.
+    std::optional<CivilParse> r = commonRoad(*this, text, pattern);
+    if (!r) r = resolve(detail::readPatternPrefix(text, pattern, detail::kEnglishNames));
+    if (*r) {
+        while (r->offset > 0 &&
+               detail::scan::isSpace(static_cast<unsigned char>(text[r->offset - 1])))
+            --r->offset;
+    }
+    return *r;
 }
 
 CivilParse Calendar::parseInFull(std::string_view text, std::string_view pattern) const noexcept {
