@@ -147,6 +147,17 @@ TEST(CalendarParse, PatternsByTable) {
         {g, "1991 366", "%Y %j", 0, ParseError::day_not_in_month, 8},
         {g, "1991-13-01", "%F", 0, ParseError::month_out_of_range, 5},
         {g, "1991-07-13 x", "%F", 0, ParseError::trailing_text, 11},
+        // An era word is a word of its own: "B.C.E.x" is none, and stays in the text.
+        {j, "15 March 44 B.C.E.x", "%-d %B %L", 0, ParseError::trailing_text, 12},
+        // A later year of one digit is a year of its own, not the 1702 of "1701/02".
+        {kEngland, "11 Feb 1701/02", "%d %b %Q", 2342755, kOk, 14},  // Julian 1702-02-11
+        {kEngland, "11 Feb 1701/2", "%d %b %Q", 0, ParseError::dual_year_mismatch, 7},
+        // %u counts Monday 1 to Sunday 7: 0 is no weekday (glibc's strptime refuses it too).
+        {g, "1991-07-14 7", "%Y-%m-%d %u", 2448452, kOk, 12},
+        {g, "1991-07-14 0", "%Y-%m-%d %u", 0, ParseError::bad_number, 11},
+        // The last week of 1991 by %U ends on Tuesday, December 31: its Wednesday is 1992's.
+        {g, "1991 52 2", "%Y %U %w", 2448622, kOk, 9},
+        {g, "1991 52 3", "%Y %U %w", 0, ParseError::day_not_in_month, 9},
     };
     for (const Case& c : cases) check(c);
 }
@@ -187,6 +198,9 @@ TEST(CalendarParse, CommonRoadAgreesWithTheFullReader) {
                                  "12345-01-01",
                                  "1991-07-13 ",
                                  "1991-07-13x",
+                                 "1991/07-13",
+                                 "1991-07/13",
+                                 "1991-07-1:",
                                  "1991-07",
                                  "19910713",
                                  "199107131",
@@ -244,6 +258,9 @@ TEST(CalendarParse, CommonRoadReadsTheFields) {
         {"Sat, Jul 13, 1991", "%a, %b %d, %Y", true, 1991, 7, 13, 6},
         {"saturday, SEPTEMBER  3, 1991", "%A, %B %e, %Y", true, 1991, 9, 3, 6},
         {"1991-07-1x", "%Y-%m-%d", false, 0, 0, 0, 0},
+        // Ten bytes of the full width, each separator the pattern's own.
+        {"1991/07-13", "%Y-%m-%d", false, 0, 0, 0, 0},
+        {"1991-07/13", "%Y-%m-%d", false, 0, 0, 0, 0},
         {"-1991-07-13", "%Y-%m-%d", false, 0, 0, 0, 0},
         {"1991 07", "%Y %m", false, 0, 0, 0, 0},
         {"1991 194", "%Y %j", false, 0, 0, 0, 0},
