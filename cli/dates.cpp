@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cctype>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 #include "calendar_systems.h"
@@ -79,6 +80,22 @@ bool startsIsoDate(std::string_view s) {
     if (i - first < 4 || s.size() - i < 6) return false;
     return s[i] == '-' && isDigit(s[i + 1]) && isDigit(s[i + 2]) && s[i + 3] == '-' &&
            isDigit(s[i + 4]) && isDigit(s[i + 5]) && (s.size() == i + 6 || !isDigit(s[i + 6]));
+}
+
+// The fields of "1991-07-13", ten bytes, its month from 1 to 12 and its day from 1 (the calendar
+// checks the rest); false for a text of any other shape.
+bool isoFields(std::string_view s, CivilDate& fields) {
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
+    const auto digit = [&](std::size_t i) { return static_cast<unsigned>(s[i]) - '0'; };
+    // Every byte checked at once: a byte that is no digit gives a value above 9.
+    unsigned above = 0;
+    for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) above |= digit(i) > 9 ? 1u : 0u;
+    const unsigned m = digit(5) * 10 + digit(6), d = digit(8) * 10 + digit(9);
+    if (above != 0 || m - 1 >= 12 || d == 0) return false;
+    fields = CivilDate{
+        static_cast<std::int32_t>(((digit(0) * 10 + digit(1)) * 10 + digit(2)) * 10 + digit(3)),
+        static_cast<std::uint8_t>(m), static_cast<std::uint8_t>(d)};
+    return true;
 }
 
 // What joins the parts of a date or a number: "1991-07-13", "13/7", "13.7", "10:00".
@@ -216,59 +233,74 @@ std::int32_t todayJdn() {
     return static_cast<std::int32_t>(today.julDate() + 1);
 }
 
-CivilParse DateReader::parseStart(const Calendar& calendar, std::string_view text,
-                                  std::size_t& length, bool whole) const {
-    const std::size_t tried = patterns.empty() ? 1 : patterns.size();
-    CivilParse best{};
-    best.error = ParseError::empty;
-    best.offset = 0;
-    for (std::size_t k = 0; k < tried; ++k) {
-        const auto parse = [&](std::string_view t) {
-            return patterns.empty() ? calendar.parse(t) : calendar.parse(t, patterns[k]);
-        };
-        CivilParse r = parse(text);
-        if (r) {
-            length = withoutSpaceAfter(text).size();
-            return r;
-        }
-        // A date followed by more: the date is the text up to where it stopped.
-        if (r.error == ParseError::trailing_text && r.offset > 0) {
-            const std::string_view head = text.substr(0, r.offset);
-            if (CivilParse h = parse(head)) {
-                std::size_t end = withoutSpaceAfter(head).size();
-                if (ignoreTime) {
-                    if (const std::size_t t = timeOfDayLength(text.substr(r.offset)))
-                        end = r.offset + t;
-                }
-                if (!whole || end == withoutSpaceAfter(text).size()) {
-                    length = end;
-                    return h;
-                }
+std::size_t DateReader::withTime(std::string_view text, std::size_t end) const {
+    if (!ignoreTime) return end;
+    std::size_t at = end;
+    while (at < text.size() && isSpace(text[at])) ++at;
+    const std::size_t time = timeOfDayLength(text.substr(at));
+    return time == 0 ? end : at + time;
+}
+
+bool DateReader::formsStart(const Calendar& calendar, std::string_view text, bool whole,
+                            std::int32_t& jdn, std::size_t& length, CivilParse* why) const {
+    const CivilParse r = calendar.parse(text);
+    if (r) {
+        jdn = r.jdn;
+        length = withoutSpaceAfter(text).size();
+        return true;
+    }
+    // A date followed by more: the forms read no prefix, so the date is the text up to where
+    // they stopped, read again.
+    if (r.error == ParseError::trailing_text && r.offset > 0) {
+        const std::string_view head = text.substr(0, r.offset);
+        if (const CivilParse h = calendar.parse(head)) {
+            const std::size_t end = withTime(text, withoutSpaceAfter(head).size());
+            if (!whole || end == withoutSpaceAfter(text).size()) {
+                jdn = h.jdn;
+                length = end;
+                return true;
             }
         }
-        if (k == 0 || r.offset > best.offset) best = r;
     }
-    return best;
+    if (why != nullptr) *why = r;
+    return false;
+}
+
+bool DateReader::parseStart(const Calendar& calendar, std::string_view text, bool whole,
+                            std::int32_t& jdn, std::size_t& length, CivilParse* why) const {
+    if (patterns.empty()) return formsStart(calendar, text, whole, jdn, length, why);
+    for (std::size_t k = 0; k < patterns.size(); ++k) {
+        const std::string& pattern = patterns[k];
+        // Inside a line the date is read once, whatever follows it; a whole text is the date,
+        // or under ignoreTime the date and a time of day. (Only the fields wanted are taken
+        // from a result: a copy of it whole would wait for the stores of its parts.)
+        const CivilParse r =
+            whole ? calendar.parse(text, pattern) : calendar.parsePrefix(text, pattern);
+        if (r) {
+            jdn = r.jdn;
+            length = whole ? withoutSpaceAfter(text).size() : withTime(text, r.offset);
+            return true;
+        }
+        if (whole && ignoreTime && r.error == ParseError::trailing_text) {
+            const CivilParse h = calendar.parsePrefix(text, pattern);
+            if (h && withTime(text, h.offset) == withoutSpaceAfter(text).size()) {
+                jdn = h.jdn;
+                length = withoutSpaceAfter(text).size();
+                return true;
+            }
+        }
+        if (why != nullptr && (k == 0 || r.offset > why->offset)) *why = r;
+    }
+    return false;
 }
 
 bool DateReader::read(std::string_view text, std::int32_t& jdn, std::string& error) const {
     const std::string_view s = trim(text);
     // The commonest line of a pipe, "1991-07-13", straight to its fields; anything this does not
     // settle (a day the calendar lacks) goes the whole way for its reason.
-    if (s.size() == 10 && patterns.empty() && !system && s[4] == '-' && s[7] == '-' &&
-        (!in || in->yearStart() == YearStart{1, 1})) {
-        std::size_t i = 0;
-        const auto y = digitsAt(s, i, 4);
-        ++i;
-        const auto m = digitsAt(s, i, 2);
-        ++i;
-        const auto d = digitsAt(s, i, 2);
-        if (y && m && d && *m >= 1 && *m <= 12 && *d >= 1) {
-            const auto day = (in ? *in : kGregorian)
-                                 .jdn(CivilDate{*y, static_cast<std::uint8_t>(*m),
-                                                static_cast<std::uint8_t>(*d)});
-            if (day) return inRange(*day, jdn, error);
-        }
+    if (CivilDate fields{}; patterns.empty() && !system && isoFields(s, fields) &&
+                            (!in || in->yearStart() == YearStart{1, 1})) {
+        if (const auto day = (in ? *in : kGregorian).jdn(fields)) return inRange(*day, jdn, error);
     }
     // The words begin with a letter: a date in figures need not be compared with them.
     if (!s.empty() && !isDigit(s[0])) {
@@ -296,8 +328,9 @@ bool DateReader::read(std::string_view text, std::int32_t& jdn, std::string& err
     }
     std::size_t length = 0;
     const Calendar& calendar = calendarFor(s);
-    const CivilParse r = parseStart(calendar, s, length, true);
-    if (r) return inRange(r.jdn, jdn, error);
+    std::int32_t day = 0;
+    CivilParse why{};
+    if (parseStart(calendar, s, true, day, length, &why)) return inRange(day, jdn, error);
     if (patterns.empty()) {
         if (const auto fields = signedYearFields(s)) {
             const auto day = calendar.jdn(*fields);
@@ -305,7 +338,7 @@ bool DateReader::read(std::string_view text, std::int32_t& jdn, std::string& err
             return inRange(*day, jdn, error);
         }
     }
-    return refuseText(r, error);
+    return refuseText(why, error);
 }
 
 const Calendar& DateReader::calendarFor(std::string_view text) const {
@@ -367,8 +400,7 @@ void DateReader::markStarts(std::string_view pattern, std::bitset<256>& starts) 
 }
 
 void DateReader::prepareFind() const {
-    std::bitset<256>& starts = find_.starts;
-    std::bitset<256>& ends = find_.ends;
+    std::bitset<256> starts, ends;
     for (const std::string& pattern : patterns) markStarts(pattern, starts);
     // The bytes that end a field of a line (a CSV column) and that no date contains: those that
     // are no literal of a pattern; of the forms, which have ", " and white space, the comma
@@ -398,65 +430,121 @@ void DateReader::prepareFind() const {
         find_.shortest = std::min(find_.shortest, least);
         find_.literals.push_back(literals);
     }
+    // A literal byte that every pattern's dates hold ('/' of "%d/%m/%Y"), if there is one: a
+    // line is searched for it before anything else.
+    for (const char b : patterns.empty() ? std::string() : find_.literals.front())
+        if (find_.anchor < 0 &&
+            std::all_of(find_.literals.begin(), find_.literals.end(),
+                        [&](const std::string& l) { return l.find(b) != std::string::npos; }))
+            find_.anchor = static_cast<unsigned char>(b);
     for (unsigned b = 0; b < 256; ++b) {
         const char c = static_cast<char>(b);
         const bool begins =
             (isWordByte(c) || c == '+' || c == '-') && (patterns.empty() || starts[b]);
-        find_.kind[b] = static_cast<std::uint8_t>(
-            (isWordByte(c) ? kWord : 0) | (begins ? kMayStart : 0) | (isJoiner(c) ? kJoiner : 0));
+        find_.kind[b] =
+            static_cast<std::uint8_t>((isWordByte(c) ? kWord : 0) | (begins ? kMayStart : 0) |
+                                      (isJoiner(c) ? kJoiner : 0) | (ends[b] ? kEnd : 0));
     }
     find_.prepared = true;
 }
 
+bool DateReader::holdsLiterals(std::string_view text) const {
+    if (patterns.empty()) return true;
+    return std::any_of(find_.literals.begin(), find_.literals.end(), [&](const std::string& l) {
+        return std::all_of(l.begin(), l.end(), [&](char b) {
+            return std::memchr(text.data(), b, text.size()) != nullptr;
+        });
+    });
+}
+
+std::size_t DateReader::anchorFrom(std::string_view line, std::size_t p) const {
+    const void* a = std::memchr(line.data() + p, find_.anchor, line.size() - p);
+    return a == nullptr ? line.size()
+                        : static_cast<std::size_t>(static_cast<const char*>(a) - line.data());
+}
+
+std::size_t DateReader::fieldEnd(std::string_view line, std::size_t p) const {
+    for (; p < line.size(); ++p) {
+        if ((find_.kind[static_cast<unsigned char>(line[p])] & kEnd) == 0) continue;
+        // The forms' ", " is inside a date ("Saturday, July 13, 1991").
+        if (line[p] == ',' && patterns.empty() && p + 1 < line.size() && isSpace(line[p + 1]))
+            continue;
+        return p;
+    }
+    return line.size();
+}
+
+bool DateReader::startsWord(std::string_view line, std::size_t p) const {
+    const auto kind = [&](std::size_t i) {
+        return find_.kind[static_cast<unsigned char>(line[i])];
+    };
+    // A date starts a word (with a digit, a letter or the sign of an ISO year) where a pattern
+    // can begin, and not a word joined to the one before it: neither "07-130" nor "13" of
+    // "1991-07-13" is looked at.
+    if ((kind(p) & kMayStart) == 0) return false;
+    return p == 0 || ((kind(p - 1) & kWord) == 0 &&
+                      (p == 1 || (kind(p - 1) & kJoiner) == 0 || (kind(p - 2) & kWord) == 0));
+}
+
+std::optional<DateReader::Found> DateReader::dateAt(std::string_view line, std::size_t p,
+                                                    std::size_t stop) const {
+    const std::string_view rest = line.substr(p, stop - p);
+    std::size_t length = 0;
+    std::int32_t day = 0;
+    if (!parseStart(calendarFor(rest), rest, false, day, length) || day < kFirstDateJdn ||
+        day > kLastDateJdn)
+        return std::nullopt;
+    const std::size_t end = p + length;
+    // ... and ends one: neither "1991-07-130" nor (without ignoreTime) "1991-07-13T10:00"
+    // holds a date.
+    if (end < line.size() && isWordByte(line[end])) return std::nullopt;
+    // A time of day read after the date must leave the date as the text alone reads it: the
+    // forms look at the text's end ("5-302" is an ordinal date, "5-30222:11" none).
+    if (ignoreTime) {
+        const std::string_view whole = line.substr(p, length);
+        std::size_t wholeLength = 0;
+        std::int32_t wholeDay = 0;
+        if (!parseStart(calendarFor(whole), whole, true, wholeDay, wholeLength) || wholeDay != day)
+            return std::nullopt;
+    }
+    return Found{p, end, day};
+}
+
+std::optional<DateReader::Found> DateReader::findAnchored(std::string_view line,
+                                                          std::size_t from) const {
+    std::size_t p = from;
+    for (std::size_t anchor = 0; (anchor = anchorFrom(line, p)) < line.size(); p = anchor + 1) {
+        // No word before the anchor's field starts a date: its field holds no anchor.
+        std::size_t start = anchor;
+        while (start > p && (find_.kind[static_cast<unsigned char>(line[start - 1])] & kEnd) == 0)
+            --start;
+        // A date that holds this anchor starts in its field at or before it.
+        const std::size_t stop = fieldEnd(line, anchor);
+        for (std::size_t c = start; c <= anchor; ++c) {
+            if (!startsWord(line, c) || stop - c < find_.shortest) continue;
+            if (const auto found = dateAt(line, c, stop)) return found;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<DateReader::Found> DateReader::find(std::string_view line, std::size_t from) const {
     if (!find_.prepared) prepareFind();
-    const std::bitset<256>& ends = find_.ends;
-    const auto fieldEnd = [&](std::size_t p) {
-        for (; p < line.size(); ++p) {
-            const auto b = static_cast<unsigned char>(line[p]);
-            if (!ends[b]) continue;
-            if (b == ',' && patterns.empty() && p + 1 < line.size() && isSpace(line[p + 1]))
-                continue;
-            return p;
-        }
-        return line.size();
-    };
-    const auto kind = [&](std::size_t p) {
-        return find_.kind[static_cast<unsigned char>(line[p])];
-    };
+    if (find_.anchor >= 0) return findAnchored(line, from);
+    // What is left of a line without the literals of any pattern holds no date.
+    if (!holdsLiterals(line.substr(from))) return std::nullopt;
+    std::size_t stop = 0;  // the end of the field the last word looked at is in
     for (std::size_t p = from; p < line.size(); ++p) {
-        // A date starts a word (with a digit, a letter or the sign of an ISO year) where a
-        // pattern can begin, and not a word joined to the one before it: neither "07-130" nor
-        // "13" of "1991-07-13" is looked at.
-        if ((kind(p) & kMayStart) == 0) continue;
-        if (p > 0 && ((kind(p - 1) & kWord) != 0 ||
-                      (p > 1 && (kind(p - 1) & kJoiner) != 0 && (kind(p - 2) & kWord) != 0)))
+        if (!startsWord(line, p)) continue;
+        if (p >= stop) stop = fieldEnd(line, p);
+        // ... and holds the literals of a pattern ("123456" has no '/' of %d/%m/%Y), in as many
+        // bytes as the shortest date: else no later word of the field does either.
+        const std::string_view rest = line.substr(p, stop - p);
+        if (rest.size() < find_.shortest || !holdsLiterals(rest)) {
+            p = stop;
             continue;
-        std::size_t length = 0;
-        const std::string_view rest = line.substr(p, fieldEnd(p) - p);
-        if (rest.size() < find_.shortest) continue;
-        // ... and holds the literals of a pattern ("123456" has no '/' of %d/%m/%Y).
-        if (!patterns.empty() &&
-            std::none_of(find_.literals.begin(), find_.literals.end(), [&](const std::string& l) {
-                return std::all_of(l.begin(), l.end(),
-                                   [&](char b) { return rest.find(b) != std::string_view::npos; });
-            }))
-            continue;
-        const CivilParse r = parseStart(calendarFor(rest), rest, length, false);
-        if (!r || r.jdn < kFirstDateJdn || r.jdn > kLastDateJdn) continue;
-        const std::size_t end = p + length;
-        // ... and ends one: neither "1991-07-130" nor (without ignoreTime) "1991-07-13T10:00"
-        // holds a date.
-        if (end < line.size() && isWordByte(line[end])) continue;
-        // A time of day read after the date must leave the date as the text alone reads it: the
-        // forms look at the text's end ("5-302" is an ordinal date, "5-30222:11" none).
-        if (ignoreTime) {
-            const std::string_view whole = line.substr(p, length);
-            std::size_t wholeLength = 0;
-            const CivilParse w = parseStart(calendarFor(whole), whole, wholeLength, true);
-            if (!w || w.jdn != r.jdn) continue;
         }
-        return Found{p, end, r.jdn};
+        if (const auto found = dateAt(line, p, stop)) return found;
     }
     return std::nullopt;
 }

@@ -68,25 +68,47 @@ struct DateReader {
     // Marks the bytes a text that `pattern` reads can begin with (digits for a number, letters
     // for a name), so that a line need not be tried anywhere else.
     static void markStarts(std::string_view pattern, std::bitset<256>& starts);
-    // What find() works out once from the patterns: where a date can start, the bytes that end
-    // a field, the shortest date.
+    // What find() works out once from the patterns: the kind of each byte (where a date can
+    // start, the bytes that end a field), the shortest date, the literals.
     void prepareFind() const;
-    static constexpr std::uint8_t kWord = 1, kMayStart = 2, kJoiner = 4;
+    // Whether `text` holds every literal byte of one of the patterns (always for the forms).
+    bool holdsLiterals(std::string_view text) const;
+    // The first byte of `line` at or after `p` that every pattern's dates hold (the anchor), the
+    // line's end for none.
+    std::size_t anchorFrom(std::string_view line, std::size_t p) const;
+    // find() where the patterns have an anchor: only the fields that hold one are looked at.
+    std::optional<Found> findAnchored(std::string_view line, std::size_t from) const;
+    // The date that starts at byte `p` of `line`, in its field, which ends at `stop`.
+    std::optional<Found> dateAt(std::string_view line, std::size_t p, std::size_t stop) const;
+    // The end of the field of `line` that byte `p` is in: its next field end, or the line's end.
+    std::size_t fieldEnd(std::string_view line, std::size_t p) const;
+    // Whether a date may start at byte `p` of `line`: a byte a pattern begins with, at the start
+    // of a word.
+    bool startsWord(std::string_view line, std::size_t p) const;
+    static constexpr std::uint8_t kWord = 1, kMayStart = 2, kJoiner = 4, kEnd = 8;
     mutable struct {
         bool prepared = false;
-        std::array<std::uint8_t, 256> kind{};  // of each byte: kWord, kMayStart, kJoiner
-        std::bitset<256> starts, ends;
+        std::array<std::uint8_t, 256> kind{};  // of each byte: kWord, kMayStart, kJoiner, kEnd
         std::size_t shortest = 0;
         std::vector<std::string> literals;  // each pattern's literal bytes, each once
+        int anchor = -1;                    // a literal byte of every pattern, if one is
     } find_;
     // The calendar `text` is read in: --in's; else the proleptic Gregorian calendar for an ISO
     // 8601 date read by the forms, and the tool's labels for the rest.
     const Calendar& calendarFor(std::string_view text) const;
-    // The date at the start of `text` and its `length` in bytes, by the first of the patterns (or
-    // of the forms) that reads one, with its time of day under ignoreTime; with `whole`, only a
-    // date that is the whole text. Else the reason of the pattern that read furthest.
-    CivilParse parseStart(const Calendar& calendar, std::string_view text, std::size_t& length,
-                          bool whole) const;
+    // The date at the start of `text`: true with its day in `jdn` and its `length` in bytes, by
+    // the first of the patterns (or of the forms) that reads one, with its time of day under
+    // ignoreTime; with `whole`, only a date that is the whole text. Else false, and in `why`
+    // (when given) the reason of the pattern that read furthest.
+    bool parseStart(const Calendar& calendar, std::string_view text, bool whole, std::int32_t& jdn,
+                    std::size_t& length, CivilParse* why = nullptr) const;
+    // parseStart by the forms, which have no reader of a date at a text's start: what they
+    // read up to where they stopped.
+    bool formsStart(const Calendar& calendar, std::string_view text, bool whole, std::int32_t& jdn,
+                    std::size_t& length, CivilParse* why) const;
+    // The end of a date that ends at `end` in `text`: with ignoreTime, past a time of day that
+    // follows it (after any white space).
+    std::size_t withTime(std::string_view text, std::size_t end) const;
 };
 
 // Today's day number, by the library's clock.

@@ -19,9 +19,8 @@ void Writer::put(std::string_view text) noexcept {
 }
 
 void Writer::put(long long n) noexcept {
-    char digits[detail::kMostDecimalText];
-    const char* end = detail::signedDecimal(digits, n);
-    put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    char* digits = reserve(detail::kMostDecimalText);  // written in place
+    commit(static_cast<std::size_t>(detail::signedDecimal(digits, n) - digits));
 }
 
 bool Writer::flush() noexcept {
