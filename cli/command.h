@@ -39,7 +39,12 @@ struct Session {
 template <typename Options>
 std::shared_ptr<Options> newOptions(Session& session) {
     auto o = std::make_shared<Options>();
-    session.resets.emplace_back([o] { *o = Options{}; });
+    // (Copied from one set of defaults: g++ 12 at -O3 takes a temporary's strings beside an
+    // optional for uninitialised.)
+    session.resets.emplace_back([o] {
+        static const Options defaults{};
+        *o = defaults;
+    });
     return o;
 }
 
