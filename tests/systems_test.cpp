@@ -5,6 +5,7 @@
 // to itself.
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -581,6 +582,20 @@ TEST(Systems, FarYearsHaveNoDayOutside32Bits) {
 }  // namespace
 
 namespace {
+
+// The years before each system's first are of "before" and its era word (the common era's
+// "B.C.E." where the system's years are the common era's): the year 0 is 1 before it.
+TEST(SystemsFormat, EraWordsOfTheYearsBeforeTheFirst) {
+    for (const datelib::SystemInfo& info : System::all()) {
+        const System s = System::of(info.id);
+        const std::string before = info.era.empty() ? "B.C.E." : "before " + std::string(info.era);
+        const std::optional<std::int32_t> first = s.yearStart(0);
+        ASSERT_TRUE(first) << info.name;
+        EXPECT_EQ(s.format(*first, "%L|%N"), "1 " + before + "|" + before) << info.name;
+        EXPECT_EQ(s.format(*s.yearStart(1), "%N"), info.era.empty() ? "C.E." : info.era)
+            << info.name;
+    }
+}
 
 // Patterns on each system's own labels: its month names, year, era word, and day of the year
 // counted from its own new year.
