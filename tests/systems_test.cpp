@@ -470,6 +470,7 @@ TEST(Systems, TextOfADay) {
         {System::of(SystemId::hebrew), gregorian(2024, 4, 23), "15 Nisan 5784 A.M."},
         {System::of(SystemId::islamicCivil), gregorian(2024, 3, 20), "10 Ramadan 1445 A.H."},
         {System::of(SystemId::frenchRepublican), gregorian(2024, 3, 20), "1 Germinal an CCXXXII"},
+        {System::of(SystemId::frenchRepublican), gregorian(1792, 9, 22), "1 Vendémiaire an I"},
         {System::of(SystemId::frenchRepublican), gregorian(1792, 9, 21), "5 Sansculottides an 0"},
         {System::of(SystemId::frenchRepublican), 3103768, "1 Vendémiaire an MCMXCIV"},
         {System::of(SystemId::japanese), gregorian(2024, 3, 20), "20 March Reiwa 6"},
