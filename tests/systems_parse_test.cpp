@@ -187,6 +187,32 @@ TEST(SystemsParse, ReadsPatternsOnTheSystemsLabels) {
     EXPECT_EQ(hebrew.parse("5784 1 15 2460000", "%Y %m %d %J").error, ParseError::fields_disagree);
 }
 
+// Fields by a pattern that no day of the system has, each refused with its reason at the byte
+// of the field: a month past the most any system has is refused even where no year says how
+// many months there are (a day number names the day).
+TEST(SystemsParse, RefusesPatternFieldsWithTheReason) {
+    struct Case {
+        const char* system;
+        const char* text;
+        const char* pattern;
+        ParseError error;
+        std::size_t offset;
+    };
+    const Case cases[] = {
+        {"hebrew", "2460424 14", "%J %m", ParseError::month_out_of_range, 8},
+        {"coptic", "2460424 14", "%J %m", ParseError::month_out_of_range, 8},
+        {"persian", "2460424 0", "%J %m", ParseError::month_out_of_range, 8},
+        // Month 13 of a system with 13 months is a month; this day is in another.
+        {"coptic", "2460424 13", "%J %m", ParseError::fields_disagree, 0},
+    };
+    for (const Case& c : cases) {
+        const CivilParse r = System::named(c.system)->parse(c.text, c.pattern);
+        EXPECT_EQ(r.error, c.error) << c.system << " \"" << c.text << "\" by " << c.pattern;
+        EXPECT_EQ(r.offset, c.offset) << c.system << " \"" << c.text << "\" by " << c.pattern;
+        EXPECT_FALSE(r) << c.text;
+    }
+}
+
 // The abbreviations %b writes are the months' alone, so they read back; where three letters
 // begin two names the abbreviation is longer.
 TEST(SystemsParse, AbbreviationsNameOneMonth) {

@@ -411,6 +411,11 @@ class DATELIB_API Calendar {
     // date; %J), and every other field given must agree with it.
     // julian().parse("15 March 44 B.C.E.", "%-d %B %L").jdn is 1705426.
     CivilParse parse(std::string_view text, std::string_view pattern) const noexcept;
+    // Reads a date by `pattern` at the start of `text`, whatever follows it, as a reader of dates
+    // inside lines wants: the day parse(text, pattern) gives for the text up to where the
+    // pattern's reading ended, and in `offset` that end, white space before it left out. The
+    // text is read once. gregorian().parsePrefix("13/07/1991 Lady Day", "%d/%m/%Y").offset is 10.
+    CivilParse parsePrefix(std::string_view text, std::string_view pattern) const noexcept;
 
     // ---- Month and year steps, on the months as the rules label them (the year as January
     // begins it, whatever the year start). A step that lands on a day the calendar lacks (a
