@@ -35,9 +35,11 @@ struct Case {
     std::size_t offset;
 };
 
-void check(const Case& c) {
-    const CivilParse r =
-        c.pattern != nullptr ? c.calendar.parse(c.text, c.pattern) : c.calendar.parse(c.text);
+// With `prefix`, the date at the start of the text by parsePrefix.
+void check(const Case& c, bool prefix = false) {
+    const CivilParse r = c.pattern == nullptr ? c.calendar.parse(c.text)
+                         : prefix             ? c.calendar.parsePrefix(c.text, c.pattern)
+                                              : c.calendar.parse(c.text, c.pattern);
     EXPECT_EQ(r.error, c.error) << c.text << ": " << datelib::describe(r.error);
     EXPECT_EQ(r.offset, c.offset) << c.text;
     EXPECT_EQ(r.jdn, c.jdn) << c.text;
@@ -311,6 +313,62 @@ TEST(CalendarParse, PatternsAgreeWithStrptime) {
         }
     }
     EXPECT_GT(compared, 100000);
+    EXPECT_EQ(found.total(), 0u) << found.report();
+}
+
+// A date at the start of a text that goes on: the day and its end, by the common road (the text
+// the date alone, or with white space after it) and by the full reader (anything after it).
+TEST(CalendarParse, PrefixReadsTheDateAtTheStart) {
+    const Calendar g = Calendar::gregorian(), it = *Calendar::region("IT");
+    const Case cases[] = {
+        {g, "13/07/1991", "%d/%m/%Y", 2448451, kOk, 10},
+        {g, "13/07/1991   ", "%d/%m/%Y", 2448451, kOk, 10},
+        {g, "13/07/1991 Lady Day", "%d/%m/%Y", 2448451, kOk, 10},
+        {g, "13/07/1991,parish of St Mary", "%d/%m/%Y", 2448451, kOk, 10},
+        {g, "13/07/199123", "%d/%m/%4Y", 2448451, kOk, 10},  // as wide as its width
+        {g, "Sat, Jul 13, 1991 at noon", "%a, %b %d, %Y", 2448451, kOk, 17},
+        {g, "13 July 1991 Saturday, fair", "%d %B %Y %A", 2448451, kOk, 21},
+        {it, "4/10/1582 then", "%d/%m/%Y", 2299160, kOk, 9},
+        // A pattern that ends in white space takes it, but the date ends before it.
+        {g, "13/07/1991  x", "%d/%m/%Y ", 2448451, kOk, 10},
+        // Refused as parse refuses the text up to there, wherever it stops.
+        {it, "10/10/1582 then", "%d/%m/%Y", 0, ParseError::reform_gap, 0},
+        {g, "30/02/1991 x", "%d/%m/%Y", 0, ParseError::day_not_in_month, 0},
+        {g, "Fri, Jul 13, 1991 x", "%a, %b %d, %Y", 0, ParseError::weekday_mismatch, 0},
+        {g, "13/07/ x", "%d/%m/%Y", 0, ParseError::bad_number, 7},
+        {g, "13-07-1991", "%d/%m/%Y", 0, ParseError::bad_separator, 2},
+    };
+    for (const Case& c : cases) check(c, true);
+}
+
+// glibc's strptime reads a date at the start of a text and says where it stopped: on texts
+// strftime writes with more after them, both read the same day and stop at the same byte.
+TEST(CalendarParse, PrefixAgreesWithStrptime) {
+    const char* const patterns[] = {"%Y-%m-%d",     "%d/%m/%Y", "%d %B %Y", "%a, %b %e, %Y",
+                                    "%A %-d %h %Y", "%Y %j",    "%Y %W %u", "%m/%d/%Y %a"};
+    const char* const after[] = {",parish of St Mary", " at noon", ";1", "\tx"};
+    Findings found;
+    int compared = 0;
+    for (std::int32_t jdn = kStrftimeFirstJdn; jdn <= kStrftimeLastJdn; jdn += 4999) {
+        const std::tm t = strftimeTm(jdn);
+        for (const char* p : patterns)
+            for (const char* rest : after) {
+                const std::string text = strftimeText(t, p) + rest;
+                std::tm s{};
+                const char* end = strptime(text.c_str(), p, &s);
+                const CivilParse ours = Calendar::gregorian().parsePrefix(text, p);
+                ++compared;
+                const bool same = end != nullptr && ours &&
+                                  ours.offset == static_cast<std::size_t>(end - text.c_str()) &&
+                                  ours.date.year == s.tm_year + 1900 &&
+                                  ours.date.month == s.tm_mon + 1 && ours.date.day == s.tm_mday;
+                if (!same)
+                    found.addf("parsePrefix = strptime", "\"%s\" by \"%s\": %d-%d-%d at %zu",
+                               text.c_str(), p, ours.date.year, ours.date.month, ours.date.day,
+                               ours.offset);
+            }
+    }
+    EXPECT_GT(compared, 10000);
     EXPECT_EQ(found.total(), 0u) << found.report();
 }
 
