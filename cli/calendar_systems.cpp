@@ -68,7 +68,11 @@ bool writeSystemMonth(Writer& out, const datelib::System& s, std::int32_t year, 
     if (!first) return false;
     centred(out, std::string(s.monthName(year, m)) + ' ' + std::to_string(year), 20, kWidth);
     out.put('\n');
-    out.put("Su Mo Tu We Th Fr Sa  \n");
+    for (const char* name : Date::dayname) {
+        out.put(std::string_view(name, 2));
+        out.put(' ');
+    }
+    out.put(" \n");
     // Six rows of seven cells, Sunday first.
     const unsigned lead = static_cast<unsigned>(datelib::weekday(*first)) - 1;
     const unsigned days = s.daysInMonth(year, m);
