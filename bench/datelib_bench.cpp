@@ -1,5 +1,7 @@
 // This library on every workload, through its public interface only.
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include <fmt/format.h>
@@ -144,6 +146,28 @@ void register_datelib() {
             captured(out);
             return summary(out);
         });
+    // The shapes of fmt that give a std::string, beside formatDate and a std::string of its text
+    // (the short-string buffer holds "7/13/1991", so nothing allocates).
+    add(kFormatMdy, "datelib formatDate + std::string", Result::Text,
+        "formatDate, then a std::string of the text", [](std::size_t i) -> std::int64_t {
+            const std::string text(dates[i].formatDate(datelib::MDY));
+            captured(text);
+            return summary(text.c_str());
+        });
+    add(kFormatMdy, "datelib fmt::format", Result::Text, "fmt::format(\"{:M}\") to std::string",
+        [](std::size_t i) -> std::int64_t {
+            const std::string text = fmt::format("{:M}", dates[i]);
+            captured(text);
+            return summary(text.c_str());
+        });
+    add(kFormatMdy, "datelib fmt::format_to", Result::Text,
+        "fmt::format_to(std::back_inserter(text), \"{:M}\") into an empty std::string",
+        [](std::size_t i) -> std::int64_t {
+            std::string text;
+            fmt::format_to(std::back_inserter(text), "{:M}", dates[i]);
+            captured(text);
+            return summary(text.c_str());
+        });
     add(kFormatIso, "datelib", Result::Text, "isoTo into the caller's buffer",
         [](std::size_t i) -> std::int64_t {
             char out[datelib::TEXT_CAPACITY];
@@ -154,6 +178,12 @@ void register_datelib() {
     add(kFormatIso, "datelib toIso", Result::Text, "toIso to std::string (short-string buffer)",
         [](std::size_t i) -> std::int64_t {
             const std::string text = dates[i].toIso();
+            captured(text);
+            return summary(text.c_str());
+        });
+    add(kFormatIso, "datelib fmt::format", Result::Text, "fmt::format(\"{}\") to std::string",
+        [](std::size_t i) -> std::int64_t {
+            const std::string text = fmt::format("{}", dates[i]);
             captured(text);
             return summary(text.c_str());
         });

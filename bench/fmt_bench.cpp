@@ -1,6 +1,7 @@
 // fmt's own chrono formatting of a std::tm, the way a program that holds its dates as std::tm
 // writes ISO 8601 with fmt; and fmt's own cost around a formatter of a user type.
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include <fmt/chrono.h>
@@ -48,6 +49,13 @@ void register_fmt() {
         captured(text);
         return summary(text);
     });
+    add(kFormatMdy, "fmt::format, empty formatter", Result::Text,
+        "fmt::format of the same style to std::string, by a formatter that writes nothing",
+        [](std::size_t) -> std::int64_t {
+            const std::string text = fmt::format("{:M}", Nothing{});
+            captured(text);
+            return static_cast<std::int64_t>(text.size());
+        });
     add(kFormatFull, "fmt, empty formatter", Result::Text, empty, [](std::size_t) -> std::int64_t {
         char text[40];
         text[7] = 0;

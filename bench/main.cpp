@@ -333,7 +333,7 @@ std::string table(const std::map<std::string, double>& ns) {
         for (const auto& [lib, v] : by[w]) {
             // fmt's empty formatter is a floor under ours, no library that writes a date.
             if (lib.rfind("datelib", 0) == 0 || lib.rfind("baseline", 0) == 0 ||
-                lib == "fmt, empty formatter")
+                lib.find("empty formatter") != std::string::npos)
                 continue;
             if (best == 0 || v < best) {
                 best = v;
@@ -426,6 +426,12 @@ std::string table(const std::map<std::string, double>& ns) {
              {"datelib formatTo", "datelib fmt formatter", "fmt, empty formatter"})
             atMost(std::string(lib) + " vs formatDate + copy, " + describe(w), w, lib, w,
                    "datelib formatDate + copy", 1.0);
+    for (const char* lib :
+         {"datelib fmt::format", "datelib fmt::format_to", "fmt::format, empty formatter"})
+        atMost(std::string(lib) + " vs formatDate + std::string, " + describe(kFormatMdy),
+               kFormatMdy, lib, kFormatMdy, "datelib formatDate + std::string", 1.0);
+    atMost(std::string("datelib fmt::format vs toIso, ") + describe(kFormatIso), kFormatIso,
+           "datelib fmt::format", kFormatIso, "datelib toIso", 1.0);
     for (const char* lib : {"datelib", "datelib toIso", "datelib fmt formatter"}) {
         const std::string name = std::string(lib) == "datelib" ? "isoTo" : lib;
         atMost(name + " vs strftime(\"%F\")", kFormatIso, lib, kFormatIso, "glibc strftime", 0.3);

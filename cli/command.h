@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,13 +24,24 @@
 namespace datelib::cli {
 
 // One run of the tool: the system it runs on, its standard output and error, and the exit
-// status the chosen subcommand left.
+// status the chosen subcommand left. A parser built once reads many command lines (the
+// fuzzers' do), each on its own system: the pointers are set for each run, and `resets` set
+// every command's options back to their defaults before it, as a parser built afresh has them.
 struct Session {
-    System& system;
-    Writer& out;
-    Writer& err;
+    System* system = nullptr;
+    Writer* out = nullptr;
+    Writer* err = nullptr;
     int status = 0;
+    std::vector<std::function<void()>> resets;
 };
+
+// A command's options, bound to its parser's options and set back to `Options{}` before each run.
+template <typename Options>
+std::shared_ptr<Options> newOptions(Session& session) {
+    auto o = std::make_shared<Options>();
+    session.resets.emplace_back([o] { *o = Options{}; });
+    return o;
+}
 
 // What a line of input that cannot be used leaves in the output: nothing (skip), the line as it
 // came (keep) or an empty line (blank), so that output lines can stay in step with input lines.
@@ -52,8 +64,8 @@ struct Context {
 template <typename Work>
 void onRun(CLI::App* command, Session& session, Work work) {
     command->callback([command, &session, work = std::move(work)] {
-        Problems problems(session.err, command->get_name());
-        Context c{session.system, session.out, problems, {}, {}};
+        Problems problems(*session.err, command->get_name());
+        Context c{*session.system, *session.out, problems, {}, {}};
         session.status = work(c);
     });
 }

@@ -43,10 +43,10 @@ int parseError(CLI::App& app, Session& session, const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) {
         std::ostringstream text;
         app.exit(e, text, text);
-        session.out.put(text.str());  // libc++ 16 has no view() on string streams
+        session.out->put(text.str());  // libc++ 16 has no view() on string streams
         return 0;
     }
-    return Problems(session.err, chosen(app)).usage(e.what());
+    return Problems(*session.err, chosen(app)).usage(e.what());
 }
 
 // The command line for CLI11, last word first. A "--" after the command's first word ends its
@@ -67,18 +67,35 @@ std::vector<std::string> wordsForParser(int argc, char** argv) {
 
 }  // namespace
 
-int run(int argc, char** argv, System& system) {
-    Writer out(system, 1), err(system, 2);
-    Session session{system, out, err};
+struct Tool::Parser {
+    Session session;
     CLI::App app{
         "Calendars, conversions and date arithmetic over the Julian, Gregorian and "
         "national reform calendars.",
         "datelib"};
-    app.set_version_flag("--version", "datelib " DATELIB_VERSION);
-    app.require_subcommand(1);
-    app.footer("Run 'datelib COMMAND --help' for a command's options; man datelib for more.");
-    app.formatter(std::make_shared<HelpFormatter>());
-    commands::addAll(app, session);
+
+    Parser() {
+        app.set_version_flag("--version", "datelib " DATELIB_VERSION);
+        app.require_subcommand(1);
+        app.footer("Run 'datelib COMMAND --help' for a command's options; man datelib for more.");
+        app.formatter(std::make_shared<HelpFormatter>());
+        commands::addAll(app, session);
+    }
+};
+
+Tool::Tool() : parser_(std::make_unique<Parser>()) {}
+Tool::~Tool() = default;
+
+int Tool::run(int argc, char** argv, System& system) {
+    Writer out(system, 1), err(system, 2);
+    Session& session = parser_->session;
+    CLI::App& app = parser_->app;
+    session.system = &system;
+    session.out = &out;
+    session.err = &err;
+    session.status = 0;
+    for (const auto& reset : session.resets) reset();
+    app.clear();
     if (refusedAsNoCommand(app, err, argc, argv)) return kBadUsage;
     try {
         app.parse(wordsForParser(argc, argv));  // runs the chosen subcommand's callback
@@ -91,5 +108,7 @@ int run(int argc, char** argv, System& system) {
     }
     return session.status;
 }
+
+int run(int argc, char** argv, System& system) { return Tool().run(argc, argv, system); }
 
 }  // namespace datelib::cli

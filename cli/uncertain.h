@@ -163,7 +163,7 @@ Reading readingOf(std::string_view text, const Calendar& calendar) {
 template <typename Read>
 void addUncertain(CLI::App& app, Session& session, const char* name, const char* about,
                   const char* valueHelp, Read read) {
-    auto o = std::make_shared<UncertainOptions>();
+    auto o = newOptions<UncertainOptions>(session);
     CLI::App* cmd = app.add_subcommand(name, about);
     // The texts are the arguments that are no option of the command, each taken whole: CLI11
     // would split a bracketed EDTF set as a list, and read -1985-04-12 as short options.

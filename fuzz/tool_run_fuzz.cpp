@@ -1,6 +1,6 @@
-// The datelib tool in process: run() on command lines built from the input (a subcommand, then
-// options and values from the tool's own vocabulary or any bytes) with the rest of the input as
-// standard input, on a system of the fuzzer's own whose writes fail after a megabyte (so that a
+// The datelib tool in process: Tool::run() on command lines built from the input (a subcommand,
+// then options and values from the tool's own vocabulary or any bytes) with the rest of the input
+// as standard input, on a system of the fuzzer's own whose writes fail after a megabyte (so that a
 // long listing stops at its first failed write). Checks: run() returns 0, 1 or 2, says why on
 // standard error when it refuses the command line (2), and leaves the sanitizers nothing to
 // report.
@@ -128,7 +128,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    const int status = datelib::cli::run(static_cast<int>(args.size()), argv.data(), system);
+    // One parser for the whole process: building it is most of what a fresh run() costs, and
+    // each run starts from the options' defaults all the same.
+    static datelib::cli::Tool tool;
+    const int status = tool.run(static_cast<int>(args.size()), argv.data(), system);
     FUZZ_CHECK(status >= 0 && status <= 2);
     // A command line refused says why (a refused value may be reported in the output instead,
     // as edtf --json reports it).

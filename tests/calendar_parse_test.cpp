@@ -35,9 +35,11 @@ struct Case {
     std::size_t offset;
 };
 
-void check(const Case& c) {
-    const CivilParse r =
-        c.pattern != nullptr ? c.calendar.parse(c.text, c.pattern) : c.calendar.parse(c.text);
+// With `prefix`, the date at the start of the text by parsePrefix.
+void check(const Case& c, bool prefix = false) {
+    const CivilParse r = c.pattern == nullptr ? c.calendar.parse(c.text)
+                         : prefix             ? c.calendar.parsePrefix(c.text, c.pattern)
+                                              : c.calendar.parse(c.text, c.pattern);
     EXPECT_EQ(r.error, c.error) << c.text << ": " << datelib::describe(r.error);
     EXPECT_EQ(r.offset, c.offset) << c.text;
     EXPECT_EQ(r.jdn, c.jdn) << c.text;
@@ -111,6 +113,9 @@ TEST(CalendarParse, FormsInEachCalendarsLabels) {
 
 TEST(CalendarParse, PatternsByTable) {
     const Calendar g = Calendar::gregorian(), j = Calendar::julian();
+    // Years from September 1: the year -5884323 would begin before the first 32-bit day (May
+    // 15, -5884323), -5884322 on September 1 of the January year -5884323.
+    const Calendar september = g.withYearStart({9, 1});
     const Case cases[] = {
         {j, "15 March 44 B.C.E.", "%-d %B %L", 1705426, kOk, 18},
         {j, "15 march 44 bc", "%d %b %o %N", 1705426, kOk, 14},
@@ -145,6 +150,19 @@ TEST(CalendarParse, PatternsByTable) {
         {g, "1991 366", "%Y %j", 0, ParseError::day_not_in_month, 8},
         {g, "1991-13-01", "%F", 0, ParseError::month_out_of_range, 5},
         {g, "1991-07-13 x", "%F", 0, ParseError::trailing_text, 11},
+        // An era word is a word of its own: "B.C.E.x" is none, and stays in the text.
+        {j, "15 March 44 B.C.E.x", "%-d %B %L", 0, ParseError::trailing_text, 12},
+        // A later year of one digit is a year of its own, not the 1702 of "1701/02".
+        {kEngland, "11 Feb 1701/02", "%d %b %Q", 2342755, kOk, 14},  // Julian 1702-02-11
+        {kEngland, "11 Feb 1701/2", "%d %b %Q", 0, ParseError::dual_year_mismatch, 7},
+        // %u counts Monday 1 to Sunday 7: 0 is no weekday (glibc's strptime refuses it too).
+        {g, "1991-07-14 7", "%Y-%m-%d %u", 2448452, kOk, 12},
+        {g, "1991-07-14 0", "%Y-%m-%d %u", 0, ParseError::bad_number, 11},
+        // The last week of 1991 by %U ends on Tuesday, December 31: its Wednesday is 1992's.
+        {g, "1991 52 2", "%Y %U %w", 2448622, kOk, 9},
+        {g, "1991 52 3", "%Y %U %w", 0, ParseError::day_not_in_month, 9},
+        {september, "1 September -5884322", "%-d %B %Y", -2147483539, kOk, 20},
+        {september, "1 September -5884323", "%-d %B %Y", 0, ParseError::year_out_of_range, 12},
     };
     for (const Case& c : cases) check(c);
 }
@@ -185,6 +203,9 @@ TEST(CalendarParse, CommonRoadAgreesWithTheFullReader) {
                                  "12345-01-01",
                                  "1991-07-13 ",
                                  "1991-07-13x",
+                                 "1991/07-13",
+                                 "1991-07/13",
+                                 "1991-07-1:",
                                  "1991-07",
                                  "19910713",
                                  "199107131",
@@ -242,6 +263,9 @@ TEST(CalendarParse, CommonRoadReadsTheFields) {
         {"Sat, Jul 13, 1991", "%a, %b %d, %Y", true, 1991, 7, 13, 6},
         {"saturday, SEPTEMBER  3, 1991", "%A, %B %e, %Y", true, 1991, 9, 3, 6},
         {"1991-07-1x", "%Y-%m-%d", false, 0, 0, 0, 0},
+        // Ten bytes of the full width, each separator the pattern's own.
+        {"1991/07-13", "%Y-%m-%d", false, 0, 0, 0, 0},
+        {"1991-07/13", "%Y-%m-%d", false, 0, 0, 0, 0},
         {"-1991-07-13", "%Y-%m-%d", false, 0, 0, 0, 0},
         {"1991 07", "%Y %m", false, 0, 0, 0, 0},
         {"1991 194", "%Y %j", false, 0, 0, 0, 0},
@@ -289,6 +313,62 @@ TEST(CalendarParse, PatternsAgreeWithStrptime) {
         }
     }
     EXPECT_GT(compared, 100000);
+    EXPECT_EQ(found.total(), 0u) << found.report();
+}
+
+// A date at the start of a text that goes on: the day and its end, by the common road (the text
+// the date alone, or with white space after it) and by the full reader (anything after it).
+TEST(CalendarParse, PrefixReadsTheDateAtTheStart) {
+    const Calendar g = Calendar::gregorian(), it = *Calendar::region("IT");
+    const Case cases[] = {
+        {g, "13/07/1991", "%d/%m/%Y", 2448451, kOk, 10},
+        {g, "13/07/1991   ", "%d/%m/%Y", 2448451, kOk, 10},
+        {g, "13/07/1991 Lady Day", "%d/%m/%Y", 2448451, kOk, 10},
+        {g, "13/07/1991,parish of St Mary", "%d/%m/%Y", 2448451, kOk, 10},
+        {g, "13/07/199123", "%d/%m/%4Y", 2448451, kOk, 10},  // as wide as its width
+        {g, "Sat, Jul 13, 1991 at noon", "%a, %b %d, %Y", 2448451, kOk, 17},
+        {g, "13 July 1991 Saturday, fair", "%d %B %Y %A", 2448451, kOk, 21},
+        {it, "4/10/1582 then", "%d/%m/%Y", 2299160, kOk, 9},
+        // A pattern that ends in white space takes it, but the date ends before it.
+        {g, "13/07/1991  x", "%d/%m/%Y ", 2448451, kOk, 10},
+        // Refused as parse refuses the text up to there, wherever it stops.
+        {it, "10/10/1582 then", "%d/%m/%Y", 0, ParseError::reform_gap, 0},
+        {g, "30/02/1991 x", "%d/%m/%Y", 0, ParseError::day_not_in_month, 0},
+        {g, "Fri, Jul 13, 1991 x", "%a, %b %d, %Y", 0, ParseError::weekday_mismatch, 0},
+        {g, "13/07/ x", "%d/%m/%Y", 0, ParseError::bad_number, 7},
+        {g, "13-07-1991", "%d/%m/%Y", 0, ParseError::bad_separator, 2},
+    };
+    for (const Case& c : cases) check(c, true);
+}
+
+// glibc's strptime reads a date at the start of a text and says where it stopped: on texts
+// strftime writes with more after them, both read the same day and stop at the same byte.
+TEST(CalendarParse, PrefixAgreesWithStrptime) {
+    const char* const patterns[] = {"%Y-%m-%d",     "%d/%m/%Y", "%d %B %Y", "%a, %b %e, %Y",
+                                    "%A %-d %h %Y", "%Y %j",    "%Y %W %u", "%m/%d/%Y %a"};
+    const char* const after[] = {",parish of St Mary", " at noon", ";1", "\tx"};
+    Findings found;
+    int compared = 0;
+    for (std::int32_t jdn = kStrftimeFirstJdn; jdn <= kStrftimeLastJdn; jdn += 4999) {
+        const std::tm t = strftimeTm(jdn);
+        for (const char* p : patterns)
+            for (const char* rest : after) {
+                const std::string text = strftimeText(t, p) + rest;
+                std::tm s{};
+                const char* end = strptime(text.c_str(), p, &s);
+                const CivilParse ours = Calendar::gregorian().parsePrefix(text, p);
+                ++compared;
+                const bool same = end != nullptr && ours &&
+                                  ours.offset == static_cast<std::size_t>(end - text.c_str()) &&
+                                  ours.date.year == s.tm_year + 1900 &&
+                                  ours.date.month == s.tm_mon + 1 && ours.date.day == s.tm_mday;
+                if (!same)
+                    found.addf("parsePrefix = strptime", "\"%s\" by \"%s\": %d-%d-%d at %zu",
+                               text.c_str(), p, ours.date.year, ours.date.month, ours.date.day,
+                               ours.offset);
+            }
+    }
+    EXPECT_GT(compared, 10000);
     EXPECT_EQ(found.total(), 0u) << found.report();
 }
 

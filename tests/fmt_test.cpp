@@ -58,6 +58,12 @@ TEST(Fmt, WritesWhateverRoomTheOutputHas) {
         EXPECT_EQ(std::string(out, static_cast<std::size_t>(padded.out - out)),
                   std::string("ab**" + full).substr(0, room));
     }
+    // An output without a bound, fmt::format_to into a pointer, gets the text's bytes alone,
+    // no terminator after them: the caller may have room for the text and nothing more.
+    char exact[64];
+    std::memset(exact, '#', sizeof exact);
+    EXPECT_EQ(fmt::format_to(exact, "{:F}", d), exact + full.size());
+    EXPECT_EQ(std::string(exact, full.size() + 1), full + "#");
     fmt::memory_buffer long_text;
     for (int i = 0; i < 100; ++i) fmt::format_to(std::back_inserter(long_text), "{:F}|", d);
     EXPECT_EQ(long_text.size(), 100 * (full.size() + 1));

@@ -8,6 +8,8 @@
 #endif
 
 #if DATELIB_HAS_STD_FORMAT
+#include <algorithm>
+#include <cstddef>
 #include <format>
 #include <iterator>
 #include <string>
@@ -38,6 +40,28 @@ TEST(StdFormat, CheckedAtCompileTime) {
     std::format_to(std::back_inserter(out), "{:*>12}", d);
     EXPECT_EQ(out, "**1991-07-13");
     EXPECT_EQ(std::format("{:%A, %-d %B %Y}|{:>6%Y}", d, d), "Saturday, 13 July 1991|  1991");
+}
+
+// The text goes out in runs of bytes (through the standard string formatter) into every kind
+// of output: a pointer with room for the text alone, a bounded array, a string after other text.
+TEST(StdFormat, WritesIntoEveryOutput) {
+    const Date d(7, 13, 1991);
+    const std::string full = "Saturday, July 13, 1991";
+    char exact[64];
+    std::fill(std::begin(exact), std::end(exact), '#');
+    EXPECT_EQ(std::format_to(exact, "{:F}", d), exact + full.size());
+    EXPECT_EQ(std::string(exact, full.size() + 1), full + "#");  // no terminator after it
+    for (std::size_t room : {0u, 5u, 23u, 30u}) {
+        std::fill(std::begin(exact), std::end(exact), '#');
+        const auto r = std::format_to_n(exact, static_cast<std::ptrdiff_t>(room), "a{:^27F}", d);
+        EXPECT_EQ(r.size, 28);
+        EXPECT_EQ(std::string(exact, static_cast<std::size_t>(r.out - exact)),
+                  std::string("a  " + full + "  ").substr(0, room));
+        EXPECT_EQ(exact[room], '#');
+    }
+    std::string out(300, 'x');
+    std::format_to(std::back_inserter(out), "{:\u00b7>25F}", d);
+    EXPECT_EQ(out, std::string(300, 'x') + "\u00b7\u00b7" + full);
 }
 
 TEST(StdFormat, RefusesBadStyles) {

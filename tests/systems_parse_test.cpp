@@ -76,6 +76,11 @@ TEST(SystemsParse, ReadsTheFormsTheSystemsWrite) {
         {"french-republican", "10 Nivose an XIV", gregorian(1805, 12, 31)},
         {"french-republican", "5 Floréal an CCXXXII", passover},
         {"french-republican", "1 Germinal an 232", gregorian(2024, 3, 20)},
+        // The Roman years at the end of what numerals write: the longest numeral, and 3999
+        // (convertdate's days by Romme's rule).
+        {"french-republican", "1 Vendémiaire an MMMDCCCLXXXVIII", 3795537},
+        {"french-republican", "1 Vendémiaire an MMMCMXCIX", 3836079},
+        {"french-republican", "1 Vendémiaire an 4000", 3836444},
         // The Japanese era before its year, by its name or in ASCII; before Meiji 6 the
         // Gregorian year.
         {"japanese", "23 April Reiwa 6", passover},
@@ -120,6 +125,9 @@ TEST(SystemsParse, RefusesWithTheReason) {
         {"hebrew", "15 January 5784", ParseError::bad_month_name, 3},
         {"hebrew", "Monday 15 Nisan 5784", ParseError::weekday_mismatch, 0},
         {"hebrew", "", ParseError::empty, 0},
+        // Offsets count the white space before the date.
+        {"hebrew", "  30 Adar 5785", ParseError::day_not_in_month, 2},
+        {"hebrew", "\t 15 Nisan 5784 AD", ParseError::trailing_text, 16},
         {"islamic-civil", "30 Safar 1445", ParseError::day_not_in_month, 0},
         {"islamic-civil", "30 Dhu al-Hijja 1446", ParseError::day_not_in_month, 0},  // common
         {"persian", "31 Mehr 1403", ParseError::day_not_in_month, 0},
@@ -128,6 +136,7 @@ TEST(SystemsParse, RefusesWithTheReason) {
         {"french-republican", "6 Sansculottides an II", ParseError::day_not_in_month, 0},
         {"french-republican", "1 Brumaire an XIIII", ParseError::bad_number, 14},
         {"french-republican", "1 Brumaire an IIV", ParseError::bad_number, 14},
+        {"french-republican", "1 Vendémiaire an MMMM", ParseError::bad_number, 18},  // 4000
         {"armenian", "6 Aweleacʿ 1473", ParseError::day_not_in_month, 0},
         {"indian", "31 Chaitra 1945", ParseError::day_not_in_month, 0},     // 1945 Saka is common
         {"japanese", "1 January Reiwa 1", ParseError::fields_disagree, 0},  // Heisei 31
@@ -185,6 +194,32 @@ TEST(SystemsParse, ReadsPatternsOnTheSystemsLabels) {
     // %y alone names no century of a Hebrew year.
     EXPECT_EQ(hebrew.parse("84-01-15", "%y-%m-%d").error, ParseError::no_single_day);
     EXPECT_EQ(hebrew.parse("5784 1 15 2460000", "%Y %m %d %J").error, ParseError::fields_disagree);
+}
+
+// Fields by a pattern that no day of the system has, each refused with its reason at the byte
+// of the field: a month past the most any system has is refused even where no year says how
+// many months there are (a day number names the day).
+TEST(SystemsParse, RefusesPatternFieldsWithTheReason) {
+    struct Case {
+        const char* system;
+        const char* text;
+        const char* pattern;
+        ParseError error;
+        std::size_t offset;
+    };
+    const Case cases[] = {
+        {"hebrew", "2460424 14", "%J %m", ParseError::month_out_of_range, 8},
+        {"coptic", "2460424 14", "%J %m", ParseError::month_out_of_range, 8},
+        {"persian", "2460424 0", "%J %m", ParseError::month_out_of_range, 8},
+        // Month 13 of a system with 13 months is a month; this day is in another.
+        {"coptic", "2460424 13", "%J %m", ParseError::fields_disagree, 0},
+    };
+    for (const Case& c : cases) {
+        const CivilParse r = System::named(c.system)->parse(c.text, c.pattern);
+        EXPECT_EQ(r.error, c.error) << c.system << " \"" << c.text << "\" by " << c.pattern;
+        EXPECT_EQ(r.offset, c.offset) << c.system << " \"" << c.text << "\" by " << c.pattern;
+        EXPECT_FALSE(r) << c.text;
+    }
 }
 
 // The abbreviations %b writes are the months' alone, so they read back; where three letters

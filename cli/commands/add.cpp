@@ -72,7 +72,7 @@ int runAdd(Context& c, const AddOptions& o) {
 }  // namespace
 
 void commands::add(CLI::App& app, Session& session) {
-    auto o = std::make_shared<AddOptions>();
+    auto o = newOptions<AddOptions>(session);
     CLI::App* add = app.add_subcommand("add", "Move dates by days, weeks, months and years");
     setUsage(add, "datelib add [OPTIONS] [DATE] AMOUNT...");
     add->add_option("DATE AMOUNT", o->args,

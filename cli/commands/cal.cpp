@@ -126,7 +126,7 @@ int runCal(Context& c, const CalOptions& o) {
 }  // namespace
 
 void commands::cal(CLI::App& app, Session& session) {
-    auto o = std::make_shared<CalOptions>();
+    auto o = newOptions<CalOptions>(session);
     CLI::App* cal = app.add_subcommand("cal", "Show a month, or a whole year, as a grid");
     setUsage(cal, "datelib cal [OPTIONS] [[MONTH] YEAR]");
     cal->add_option("MONTH YEAR", o->monthYear,

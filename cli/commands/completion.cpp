@@ -150,7 +150,7 @@ void fish(Writer& out, const std::vector<CommandInfo>& commands) {
 }  // namespace
 
 void commands::completion(CLI::App& app, Session& session) {
-    auto shell = std::make_shared<std::string>();
+    auto shell = newOptions<std::string>(session);
     CLI::App* completion = app.add_subcommand("completion", "The shell's completion script");
     completion->group("");  // not in the help
     completion->add_option("SHELL", *shell, "bash, zsh or fish")

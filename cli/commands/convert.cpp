@@ -36,7 +36,7 @@ int runConvert(Context& c, const ConvertOptions& o) {
 }  // namespace
 
 void commands::convert(CLI::App& app, Session& session) {
-    auto o = std::make_shared<ConvertOptions>();
+    auto o = newOptions<ConvertOptions>(session);
     CLI::App* convert = app.add_subcommand("convert", "Show days in other calendars and forms");
     setUsage(convert, "datelib convert [OPTIONS] [DATE...]");
     convert->add_option("DATE", o->dates, "Dates; standard input, one a line, when none is given")

@@ -38,7 +38,7 @@ int runDiff(Context& c, const DiffOptions& o) {
 }  // namespace
 
 void commands::diff(CLI::App& app, Session& session) {
-    auto o = std::make_shared<DiffOptions>();
+    auto o = newOptions<DiffOptions>(session);
     CLI::App* diff = app.add_subcommand("diff", "Count the days from one date to another");
     setUsage(diff, "datelib diff [OPTIONS] FROM [TO]");
     diff->add_option("FROM TO", o->dates, "Two dates; without TO, each line of standard input")

@@ -37,7 +37,7 @@ int runEaster(Context& c, const EasterOptions& o) {
 }  // namespace
 
 void commands::easter(CLI::App& app, Session& session) {
-    auto o = std::make_shared<EasterOptions>();
+    auto o = newOptions<EasterOptions>(session);
     CLI::App* easter = app.add_subcommand("easter", "The date of Easter Sunday");
     setUsage(easter, "datelib easter [OPTIONS] [YEAR...]");
     easter->add_option("YEAR", o->years, "Years; standard input, one a line, when none is given")

@@ -43,7 +43,7 @@ int runSeq(Context& c, const SeqOptions& o) {
 }  // namespace
 
 void commands::seq(CLI::App& app, Session& session) {
-    auto o = std::make_shared<SeqOptions>();
+    auto o = newOptions<SeqOptions>(session);
     CLI::App* seq = app.add_subcommand("seq", "List the dates from one to another");
     setUsage(seq, "datelib seq [OPTIONS] FROM TO [STEP]");
     seq->add_option("FROM TO STEP", o->args, "FROM, TO and a STEP such as +1w (+1d by default)")

@@ -4,7 +4,7 @@
 namespace datelib::cli {
 
 void commands::today(CLI::App& app, Session& session) {
-    auto o = std::make_shared<OutputOptions>();
+    auto o = newOptions<OutputOptions>(session);
     CLI::App* today = app.add_subcommand("today", "Today's date");
     o->addTo(today);
     onRun(today, session, [o](Context& c) {

@@ -145,6 +145,32 @@ class FormTrial {
     bool any_ = false;
 };
 
+// Most texts are a year, a month and a day by the common letters: read straight, the day found
+// by its date. False for anything else, a refusal included, which the full reader then reads
+// and says why. (The day and the date come back apart: the caller makes its result of them in
+// place, where a copy of a result just written would wait for its parts.)
+DATELIB_DETAIL_INLINE inline bool commonRoad(const Calendar& calendar, std::string_view text,
+                                             std::string_view pattern, std::int32_t& jdn,
+                                             CivilDate& date) noexcept {
+    detail::CommonFields c;
+    if (!detail::readCommonPattern(text, pattern, c) || !in32(c.year) || c.month - 1 >= 12 ||
+        c.day - 1 >= 31)
+        return false;
+    date = CivilDate{static_cast<std::int32_t>(c.year), static_cast<std::uint8_t>(c.month),
+                     static_cast<std::uint8_t>(c.day)};
+    const std::optional<std::int32_t> j = calendar.jdn(date);
+    if (!j || (c.weekday0 != c.kNoWeekday && detail::civil::weekday0(*j) != c.weekday0))
+        return false;
+    jdn = *j;
+    return true;
+}
+
+// Where a date read at the start of `text` ends: before the white space up to `end`.
+std::size_t dateEnd(std::string_view text, std::size_t end) noexcept {
+    while (end > 0 && detail::scan::isSpace(static_cast<unsigned char>(text[end - 1]))) --end;
+    return end;
+}
+
 }  // namespace
 
 std::int64_t Calendar::dualYearDay(const Fields& f, CivilDate date) const noexcept {
@@ -246,17 +272,23 @@ ParseError Calendar::missingDayReason(CivilDate date) const noexcept {
 }
 
 CivilParse Calendar::parse(std::string_view text, std::string_view pattern) const noexcept {
-    // Most texts are a year, a month and a day by the common letters: read straight, the day
-    // found by its date. Anything else, a refusal included, takes the full reader, which says why.
-    if (detail::CommonFields c; detail::readCommonPattern(text, pattern, c) && in32(c.year) &&
-                                c.month - 1 < 12 && c.day - 1 < 31) {
-        const CivilDate date{static_cast<std::int32_t>(c.year), static_cast<std::uint8_t>(c.month),
-                             static_cast<std::uint8_t>(c.day)};
-        const std::optional<std::int32_t> j = jdn(date);
-        if (j && (c.weekday0 == c.kNoWeekday || detail::civil::weekday0(*j) == c.weekday0))
-            return CivilParse{*j, date, ParseError::none, text.size()};
-    }
+    std::int32_t j = 0;
+    CivilDate date{};
+    if (commonRoad(*this, text, pattern, j, date))
+        return CivilParse{j, date, ParseError::none, text.size()};
     return parseInFull(text, pattern);
+}
+
+CivilParse Calendar::parsePrefix(std::string_view text, std::string_view pattern) const noexcept {
+    // A text that is the date alone, as most fields of a line are, takes the common road; the
+    // rest is read once by the full reader, up to where the pattern ends.
+    std::int32_t j = 0;
+    CivilDate date{};
+    if (commonRoad(*this, text, pattern, j, date))
+        return CivilParse{j, date, ParseError::none, dateEnd(text, text.size())};
+    CivilParse r = resolve(detail::readPatternPrefix(text, pattern, detail::kEnglishNames));
+    if (r) r.offset = dateEnd(text, r.offset);
+    return r;
 }
 
 CivilParse Calendar::parseInFull(std::string_view text, std::string_view pattern) const noexcept {

@@ -127,6 +127,10 @@ struct PatternFields {
 // White space may follow the text.
 PatternFields readPattern(std::string_view text, std::string_view pattern,
                           const CalendarNames& names) noexcept;
+// Reads a date by `pattern` at the start of `text` as readPattern does, whatever follows it:
+// `offset` is where the pattern's reading ended.
+PatternFields readPatternPrefix(std::string_view text, std::string_view pattern,
+                                const CalendarNames& names) noexcept;
 
 // ---- Days that fields name alike in every calendar, for the calendars' readers: the day
 // number (and none of the date), or why there is none.

@@ -440,6 +440,14 @@ PatternFields readPattern(std::string_view text, std::string_view pattern,
     return f;
 }
 
+PatternFields readPatternPrefix(std::string_view text, std::string_view pattern,
+                                const CalendarNames& names) noexcept {
+    PatternFields f;
+    Reader r(text, names, f);
+    if (r.read(pattern)) f.offset = r.pos();
+    return f;
+}
+
 namespace {
 constexpr CivilParse noDay(ParseError error, std::size_t at) noexcept {
     return CivilParse{0, CivilDate{0, 0, 0}, error, at};

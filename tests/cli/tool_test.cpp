@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -48,12 +49,15 @@ class TestSystem final : public System {
     bool terminal = false;
 };
 
-int runTool(TestSystem& system, std::vector<std::string> args) {
+// Runs the tool on a parser of its own, or on `tool`'s when one is given.
+int runTool(TestSystem& system, std::vector<std::string> args, datelib::cli::Tool* tool = nullptr) {
     args.insert(args.begin(), "datelib");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    return datelib::cli::run(static_cast<int>(args.size()), argv.data(), system);
+    const int argc = static_cast<int>(args.size());
+    return tool ? tool->run(argc, argv.data(), system)
+                : datelib::cli::run(argc, argv.data(), system);
 }
 
 struct LoopCase {
@@ -171,6 +175,60 @@ TEST(ToolMessages, WaitingOnATerminalIsSaid) {
     EXPECT_EQ(system.err,
               "datelib convert: reading dates from standard input, one a line (end with "
               "Ctrl-D)\n");
+}
+
+struct ReuseCase {
+    std::vector<std::string> args;
+    std::string input;  // standard input
+};
+
+// A parser built once answers every command line as a fresh one does, whatever ran before:
+// each pair sets options (a calendar, a year start, a pattern, flags, --on-error, a JSON
+// switch) that the next line leaves out, and refused lines and --help leave nothing behind.
+// The lines run in order on one parser, then in reverse order on the same parser.
+TEST(ToolReuse, EveryRunStartsFromTheDefaults) {
+    const ReuseCase cases[] = {
+        {{"convert", "--in", "julian", "--year-start", "3-25", "-f", "%F", "2/11/1731"}, ""},
+        {{"convert", "2/11/1731"}, ""},
+        {{"convert", "-i", "%d.%m.%Y", "--to", "jdn", "--ignore-time"}, "13.07.1991 10:00\n"},
+        {{"convert", "--to", "jdn"}, "13.07.1991 10:00\n"},
+        {{"add", "--clamp", "1/31/2000", "+1m"}, ""},
+        {{"add", "1/31/2000", "+1m"}, ""},
+        {{"add", "-S", "--to", "jdn", "+1d"}, "on 7/13/1991, then\n"},
+        {{"add", "--to", "iso", "+1d"}, "on 7/13/1991, then\n"},
+        {{"diff", "--months", "--json", "1/1/2000", "3/15/2001"}, ""},
+        {{"diff", "1/1/2000", "3/15/2001"}, ""},
+        {{"seq", "--clamp", "1/31/2000", "5/31/2000", "+1m", "--abbreviate", "-f", "full"}, ""},
+        {{"seq", "1/31/2000", "5/31/2000", "+1m"}, ""},
+        {{"easter", "--julian", "--on-error=keep", "--suppress-century", "-f", "mdy"},
+         "2024\nnope\n"},
+        {{"easter"}, "2024\nnope\n"},
+        {{"cal", "-3", "-M", "-w", "-j", "--in", "GB", "9", "1752"}, ""},
+        {{"cal", "9", "1752"}, ""},
+        {{"edtf", "--json", "--on-error=blank", "1985-04-12?", "19xx"}, ""},
+        {{"edtf", "1985-04-12?", "19xx"}, ""},
+        {{"diff", "--weeks", "--months", "1/1/2000", "2/1/2000"}, ""},
+        {{"add", "--help"}, ""},
+        {{"add", "--nosuch", "1/1/2000", "+1d"}, ""},
+        {{"nosuch"}, ""},
+        {{"completion", "fish"}, ""},
+        {{"convert", "--in", "nowhere", "1/1/2000"}, ""},
+    };
+    datelib::cli::Tool tool;
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < std::size(cases); ++i) order.push_back(i);
+    for (std::size_t i = std::size(cases); i-- > 0;) order.push_back(i);
+    for (const std::size_t i : order) {
+        const ReuseCase& c = cases[i];
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        TestSystem fresh, reused;
+        fresh.line = reused.line = c.input.empty() ? "\n" : c.input;
+        fresh.repeat = reused.repeat = c.input.empty() ? 0 : 1;
+        const int status = runTool(fresh, c.args);
+        EXPECT_EQ(runTool(reused, c.args, &tool), status);
+        EXPECT_EQ(reused.out, fresh.out);
+        EXPECT_EQ(reused.err, fresh.err);
+    }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ inline constexpr const char* kStrftimePatterns[] = {
     "%F %D %x%n%t%% %K %Ey %EY %EC %Od %Oe %Om %Oj %OU %OW %OV %Ou %Ow %OG %Og %Ob %Ex %",
     "%-d %-m %-j %-y %-C %-e %_m %_d %_j %_y %_C %_Y %0e %4Y %6Y %_6Y %-6Y %1Y %3C %5d %_5d %-5d",
     "%^B %^b %#B %#A %^a %#h %10B %-10B %_10B %010B %2A %12F %012D %5% %3n %^-^12a %0_5d %_05d",
-    "%Ed %Ej %Eu %Ew %OY %Oa %EB %#Eb %5Ed %E5d %^q %_-3K %-%",
+    "%Ed %Ej %Eu %Ew %OY %Oa %EB %#Eb %#Eh %5Ed %E5d %^q %_-3K %-%",
 };
 
 // January 1 of the year 1 and December 31 of the year 9999: the range the sweeps run over.

@@ -49,11 +49,15 @@ struct fmt::formatter<datelib::Date> {
         using Out = decltype(ctx.out());
         if constexpr (std::is_same_v<Out, fmt::appender>) {
             // Without padding, the text is written in place where the buffer's room holds it and
-            // its terminator (fmt::format_to_n into a caller's array writes there directly).
+            // its terminator (fmt::format_to_n into a caller's array writes there directly). Not
+            // into a buffer without a bound (fmt::format_to into a pointer), whose capacity says
+            // nothing of the caller's room: the terminator could land past the caller's last
+            // byte. Nor is room asked for first: a std::string's buffer behind a back_inserter
+            // grows the string itself to what is asked, and would keep the bytes not used.
             if (style.width == 0) {
                 fmt::detail::buffer<char>& b = fmt::detail::get_container(ctx.out());
                 const std::size_t size = b.size(), room = b.capacity() - size;
-                if (room != 0) {
+                if (room != 0 && b.capacity() != ~std::size_t{0}) {
                     const std::size_t n = datelib::detail::textOf(d, style, b.data() + size, room);
                     if (n < room) {
                         b.try_resize(size + n);

@@ -31,8 +31,13 @@
 template <>
 struct std::formatter<datelib::Date, char> {
     datelib::detail::TextStyle style;
+    // The standard string formatter with no style of its own: it moves a run of bytes into the
+    // output in one copy, where the context's iterator takes a byte at a time through memory.
+    std::formatter<std::string_view, char> bytes;
 
     constexpr auto parse(std::format_parse_context& ctx) -> decltype(ctx.begin()) {
+        std::format_parse_context none{std::string_view()};
+        bytes.parse(none);
         auto it = ctx.begin();
         if (const datelib::detail::StyleError e =
                 datelib::detail::parseTextStyle(it, ctx.end(), style))
@@ -44,7 +49,16 @@ struct std::formatter<datelib::Date, char> {
     // takes a fill of one byte only.
     template <typename FormatContext>
     auto format(const datelib::Date& d, FormatContext& ctx) const -> decltype(ctx.out()) {
-        return datelib::detail::writeText(d, style, ctx.out());
+        using Out = decltype(ctx.out());
+        return datelib::detail::withTextOf(d, style, [this, &ctx](const char* text, std::size_t n) {
+            return datelib::detail::writePadded(
+                style, text, n, ctx.out(),
+                [this, &ctx](const char* first, const char* last, Out out) {
+                    ctx.advance_to(out);
+                    return bytes.format(
+                        std::string_view(first, static_cast<std::size_t>(last - first)), ctx);
+                });
+        });
     }
 };
 #endif
