@@ -53,14 +53,17 @@ void register_calendar_text() {
         [](std::size_t i) -> std::int64_t {
             return gregorian.parse(abbreviated_text(i), "%a, %b %d, %Y").jdn - 1;
         });
-    // Date's own step from a day count, as the calendar's starts from a day number.
+    // Month steps, day number in and day number out. Date::AddMonths (datelib_bench.cpp) starts
+    // from a Date that holds its fields already, so it sums the fields n months on and no more;
+    // a day number must first be split into its fields, as Date(count) does here and as the
+    // calendar's step does. The like-for-like peer of the calendar's row is this one.
     add(kAddMonths, "datelib Date(count)", Result::Count,
-        "Date(count).AddMonths(n), no fields given", [](std::size_t i) -> std::int64_t {
+        "Date(count).AddMonths(n): day count in, day count out", [](std::size_t i) -> std::int64_t {
             datelib::Date d(static_cast<long>(days()[i].count));
             return d.AddMonths(days()[i].months).julDate();
         });
     add(kAddMonths, "datelib Calendar", Result::Count,
-        "Calendar::region(\"IT\").addMonths(jdn, n, Overflow::roll), less 1",
+        "region(\"IT\").addMonths(jdn, n, Overflow::roll) - 1: day number in, day number out",
         [](std::size_t i) -> std::int64_t {
             return *italy.addMonths(jdnOf(i), days()[i].months, datelib::Overflow::roll) - 1;
         });

@@ -39,11 +39,11 @@ struct Session {
 template <typename Options>
 std::shared_ptr<Options> newOptions(Session& session) {
     auto o = std::make_shared<Options>();
-    // (Copied from one set of defaults: g++ 12 at -O3 takes a temporary's strings beside an
-    // optional for uninitialised.)
+    // A copy of defaults made once: g++ 12 at -O3 takes a temporary's strings moved into place
+    // for uninitialized ones.
     session.resets.emplace_back([o] {
-        static const Options defaults{};
-        *o = defaults;
+        static const Options kDefaults{};
+        *o = kDefaults;
     });
     return o;
 }

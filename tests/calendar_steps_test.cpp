@@ -2,10 +2,13 @@
 // the month ends, leap days, reforms' gaps, Sweden's February 30 and year starts; across
 // reforms against a walk of the calendar's own days; roll against Date::AddMonths. (Against
 // dateutil's relativedelta itself: tests/oracles.)
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +107,59 @@ TEST(CalendarSteps, YearsAreTwelveMonths) {
     EXPECT_EQ(g.addYears(G(2024, 1, 1), std::numeric_limits<std::int32_t>::min(), Overflow::roll),
               std::nullopt);
     EXPECT_EQ(g.addYears(G(2024, 1, 1), 5000000, Overflow::roll), G(2024, 1, 1) + 1826212500);
+}
+
+// Every day of the 32-bit range steps to the day that its label says, in both rules: a stride
+// over the range, the days around the ends of the kernel's 32-bit steps (day numbers 1 and
+// 2^28) and of the range, each by steps small and large up to the 32-bit ends, where the count
+// of months wraps. The label n months on is worked out in 64 bits from civil(); the step must
+// land on it (clamp: on the month's last day where the month is shorter; roll: on the first of
+// the month plus the day less 1), or have no value when that lies past the 32-bit days.
+TEST(CalendarSteps, EveryDayLandsOnTheLabelMonthsOn) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    std::vector<std::int64_t> days;
+    for (std::int64_t j = kMin; j <= kMax; j += 9999991) days.push_back(j);
+    for (const std::int64_t at : {kMin, std::int64_t{0}, std::int64_t{1} << 28, kMax})
+        for (std::int64_t k = -40; k <= 40; ++k)
+            if (at + k >= kMin && at + k <= kMax) days.push_back(at + k);
+    const std::int64_t steps[] = {kMin, kMin + 1, -100000000, -1200, -13,  -1,        0,
+                                  1,    11,       12,         25,    1200, 100000000, kMax};
+    Findings found;
+    for (const Calendar& c : {Calendar::gregorian(), Calendar::julian()})
+        for (const std::int64_t j64 : days)
+            for (const std::int64_t n : steps)
+                for (const Overflow o : {Overflow::clamp, Overflow::roll}) {
+                    const auto j = static_cast<std::int32_t>(j64);
+                    const CivilDate from = c.civil(j);
+                    const std::int64_t index = std::int64_t{from.year} * 12 + from.month - 1 + n;
+                    const std::int64_t y = index >= 0 ? index / 12 : -((11 - index) / 12);
+                    const auto m = static_cast<unsigned>(index - 12 * y + 1);
+                    std::optional<std::int64_t> want;
+                    if (y > kMin && y < kMax) {
+                        const auto year = static_cast<std::int32_t>(y);
+                        const std::optional<datelib::JdnRange> r = c.monthDays(year, m);
+                        // (A month cut by the range's end counts as long as the rule has it.)
+                        const std::int64_t length = c.daysInMonth(year, m);
+                        const std::int64_t first = r ? r->first : 0;
+                        const std::int64_t at =
+                            o == Overflow::clamp
+                                ? first + std::min<std::int64_t>(from.day, length) - 1
+                                : first + from.day - 1;
+                        if (r && r->first > kMin && r->last < kMax && at <= kMax) want = at;
+                    }
+                    const std::optional<std::int32_t> got =
+                        c.addMonths(j, static_cast<std::int32_t>(n), o);
+                    // Months cut by the range's ends are the table's above; here only whole ones.
+                    if (!want && got) continue;
+                    if (got != want)
+                        found.addf("the label n months on", "%d + %lld (%s): %s, want %lld", j,
+                                   static_cast<long long>(n),
+                                   o == Overflow::clamp ? "clamp" : "roll",
+                                   got ? std::to_string(*got).c_str() : "none",
+                                   want ? static_cast<long long>(*want) : -1LL);
+                }
+    EXPECT_EQ(found.total(), 0u) << found.report();
 }
 
 struct Between {

@@ -574,8 +574,28 @@ class DATELIB_API Calendar {
     ParseError missingDayReason(CivilDate date) const noexcept;
     // The day `months` months on from the label of `jdn`, kNone past the 32-bit days; a day
     // the target month lacks by overflow or a reform's gap takes the road out of line.
-    constexpr std::int64_t stepMonths(std::int32_t jdn, std::int64_t months,
-                                      Overflow o) const noexcept;
+    DATELIB_DETAIL_INLINE constexpr std::int64_t stepMonths(std::int32_t jdn, std::int64_t months,
+                                                            Overflow o) const noexcept;
+    // The step by the last span's rule alone, kNone where it cannot answer (a step beyond the
+    // kernel's 32-bit years, or into a month not wholly in the span), which the road through
+    // the spans then takes.
+    template <bool Gregorian>
+    DATELIB_DETAIL_INLINE constexpr std::int64_t lastRuleMonths(std::int32_t jdn,
+                                                                std::int32_t months,
+                                                                Overflow o) const noexcept;
+    DATELIB_DETAIL_NOINLINE constexpr std::int64_t spannedMonths(std::int32_t day,
+                                                                 std::int64_t months,
+                                                                 Overflow o) const noexcept {
+        using namespace detail::civil;
+        const Ymd from = label(day);
+        const std::int64_t index = std::int64_t{from.year} * 12 + (from.month - 1) + months;
+        const std::int64_t year = floor_div(index, 12);
+        if (year < kMinJdn || year > kMaxJdn) return kNone;
+        const auto y = static_cast<std::int32_t>(year);
+        const auto m = static_cast<std::uint32_t>(index - year * 12 + 1);
+        if (const std::int64_t j = januaryJdn(y, m, from.day); j != kNone) return j;
+        return stepIntoGap(y, m, from.day, o);
+    }
     DATELIB_DETAIL_NOINLINE std::int64_t stepIntoGap(std::int32_t year, std::uint32_t month,
                                                      std::uint32_t day, Overflow o) const noexcept;
 
@@ -714,48 +734,58 @@ constexpr std::optional<JdnRange> Calendar::spanHull(RuleRange ruleRange) const 
     return JdnRange{static_cast<std::int32_t>(first), static_cast<std::int32_t>(last)};
 }
 
+template <bool Gregorian>
+constexpr std::int64_t Calendar::lastRuleMonths(std::int32_t day, std::int32_t months,
+                                                Overflow o) const noexcept {
+    using namespace detail::civil;
+    // The days of the kernel's reverse count (years -4712 to some 730,000), in the computational
+    // calendar whose years begin on March 1: months counted on there need no turn of the year
+    // at January, and the sum back to a day number takes them as they are.
+    const std::uint64_t count = reverse_count(day);
+    if (count >= reverse::kReverseLimit) return kNone;
+    const auto c = static_cast<std::uint32_t>(count);
+    const Ymd from = reverse::march_from_days_back(Gregorian ? reverse::gregorian_days_back(c)
+                                                             : reverse::julian_days_back(c));
+    // Months counted from March of the year -2^24 come to some 2^27.6 for these years, so that a
+    // 32-bit step n lands below 2^31 + 2^28, and a step back lands below 0 only to wrap to 2^31
+    // or more: one unsigned 32-bit division splits the count into year and month, the target
+    // year's exactly or, wrapped, one far outside the kernel's 32-bit sum, which the check of
+    // `u` (the years from -4800 where that sum counts from) leaves to the road through the spans.
+    constexpr std::int32_t kYears = std::int32_t{1} << 24;
+    const auto index = static_cast<std::uint32_t>((from.year + kYears) * 12) + from.month - 3 +
+                       static_cast<std::uint32_t>(months);
+    const std::uint32_t u = index / 12 - static_cast<std::uint32_t>(kYears + kFastFirstYear);
+    const std::uint32_t m = index % 12 + 3;
+    if (u >= static_cast<std::uint32_t>(kFastLastYear - kFastFirstYear)) return kNone;
+    // Past a shorter month's end, roll counts the days on from its last, as the sum does by
+    // itself; clamp keeps the last. (February, month 14, is of the January year u + 1.)
+    std::uint32_t d = from.day;
+    if (o == Overflow::clamp) {
+        const bool leap = Gregorian ? gregorian_leap(u + 1) : julian_leap(u + 1);
+        const std::uint32_t length = month_length(leap, m > 12 ? m - 12 : m);
+        d = d < length ? d : length;
+    }
+    const std::int64_t j = std::int64_t{march_days<std::uint32_t>(Gregorian, u, m, d)} +
+                           cycle_of(Gregorian).fast_march0();
+    // The whole month in the span: its first day is.
+    return j - (d - 1) >= lastFirst() ? j : kNone;
+}
+
 constexpr std::int64_t Calendar::stepMonths(std::int32_t day, std::int64_t months,
                                             Overflow o) const noexcept {
-    using namespace detail::civil;
     // Most days stepped from are of the last span, Julian or Gregorian, and land in it: the
-    // month counted on from the day's label by its rule alone, the day found by the same rule.
-    // Steps within 2^27 months (some eleven million years) of the kernel's 32-bit years, counted
-    // from January of the year -2^24, stay positive and below 2^32: one unsigned 32-bit division
-    // splits the count into year and month.
-    constexpr std::int64_t kNear = std::int64_t{1} << 27;
-    constexpr std::int32_t kYears = std::int32_t{1} << 24;
-    if (const Span& span = spans_[count_ - 1u];
-        day >= span.first && span.rule != Rule::swedish && months >= -kNear && months <= kNear) {
-        const bool gregorian = span.rule == Rule::gregorian;
-        const Ymd from = gregorian ? gregorian_from_jdn(day) : julian_from_jdn(day);
-        const auto index = static_cast<std::uint32_t>((from.year + kYears) * 12) + from.month - 1 +
-                           static_cast<std::uint32_t>(months);
-        const auto y = static_cast<std::int32_t>(index / 12) - kYears;
-        const std::uint32_t m = index % 12 + 1;
-        // (The count is the target year's exactly, or wraps, for a step far back from a far
-        // year, to a year far outside the kernel's.)
-        if (in_fast_years(y)) {
-            // Past a shorter month's end, roll counts the days on from its last, as the rule's
-            // sum does by itself; clamp keeps the last.
-            std::uint32_t d = from.day;
-            if (o == Overflow::clamp) {
-                const std::uint32_t length =
-                    month_length(gregorian ? gregorian_leap(y) : julian_leap(y), m);
-                d = d < length ? d : length;
-            }
-            const std::int64_t j = gregorian ? gregorian_to_jdn(y, m, d) : julian_to_jdn(y, m, d);
-            // (The whole month in the span: its first day is.)
-            if (j - (d - 1) >= span.first) return j;
+    // month counted on from the day's label by its rule alone, the day found by the same rule,
+    // inline; every other step takes the road through the spans, out of line.
+    if (day >= lastFirst() && months == static_cast<std::int32_t>(months)) {
+        const auto n = static_cast<std::int32_t>(months);
+        const Rule rule = spans_[count_ - 1u].rule;
+        if (rule == Rule::gregorian) {
+            if (const std::int64_t j = lastRuleMonths<true>(day, n, o); j != kNone) return j;
+        } else if (rule == Rule::julian) {
+            if (const std::int64_t j = lastRuleMonths<false>(day, n, o); j != kNone) return j;
         }
     }
-    const Ymd from = label(day);
-    const std::int64_t index = std::int64_t{from.year} * 12 + (from.month - 1) + months;
-    const std::int64_t year = floor_div(index, 12);
-    if (year < kMinJdn || year > kMaxJdn) return kNone;
-    const auto y = static_cast<std::int32_t>(year);
-    const auto m = static_cast<std::uint32_t>(index - year * 12 + 1);
-    if (const std::int64_t j = januaryJdn(y, m, from.day); j != kNone) return j;
-    return stepIntoGap(y, m, from.day, o);
+    return spannedMonths(day, months, o);
 }
 
 constexpr std::optional<JdnRange> Calendar::monthDays(std::int32_t year,

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <datelib/config.h>
+
 namespace datelib::detail::civil {
 
 inline constexpr std::int64_t kMinJdn = std::numeric_limits<std::int32_t>::min();
@@ -29,13 +31,14 @@ constexpr std::int64_t key(std::int64_t year, std::uint32_t month, std::uint32_t
 // The leap rules, for a year of any integer type (astronomical, or counted from a multiple of
 // 400 years before it, as unsigned years are): every fourth year, and in the Gregorian rule a
 // century (a multiple of 4 and of 25) only when it is a multiple of 16 as well, hence of 400.
-// In bit operations, so that no jump hangs on the year.
+// In bit operations, so that no jump hangs on the year, and inline wherever they are used: a
+// call costs more than they do and spills what the caller holds in registers.
 template <class Year>
-constexpr bool julian_leap(Year year) noexcept {
+DATELIB_DETAIL_INLINE constexpr bool julian_leap(Year year) noexcept {
     return (year & 3) == 0;
 }
 template <class Year>
-constexpr bool gregorian_leap(Year year) noexcept {
+DATELIB_DETAIL_INLINE constexpr bool gregorian_leap(Year year) noexcept {
     return ((year & 3) == 0) & ((year % 25 != 0) | ((year & 15) == 0));
 }
 // The length of month 1 to 12: 30 or 31 alternately, with July and August both 31; February
@@ -194,21 +197,44 @@ constexpr std::uint64_t julian_days_back(std::uint32_t count) noexcept {
     return kJulianShift - count;
 }
 
-// The date `jul` days back from the shift day (at most kBceShift), with its astronomical year:
-// four multiplications, no division.
-constexpr Ymd from_days_back(std::uint64_t jul) noexcept {
+// The place of the day `jul` days back from the shift day (at most kBceShift): the whole years
+// back from kLastYear, the day's position in its year, and the month-and-day number that
+// position 0 has in a year of that place in the 4-year cycle.
+struct DaysBack {
+    std::uint32_t years;
+    std::uint32_t position;
+    std::uint32_t base;
+};
+constexpr DaysBack split_days_back(std::uint64_t jul) noexcept {
     const std::uint64_t product = jul * kYearScale;
     const auto years = static_cast<std::uint32_t>(product >> kYearShift);  // back from kLastYear
     const std::uint64_t fraction = product & ((std::uint64_t{1} << kYearShift) - 1);
     const auto position = static_cast<std::uint32_t>((fraction * kPositionScale) >> kYearShift);
-    const std::uint32_t base = kMonthDayBase - ((years & 3) << kQuarterShift);
+    return DaysBack{years, position, kMonthDayBase - ((years & 3) << kQuarterShift)};
+}
+// The day of the month of a month-and-day number.
+constexpr std::uint32_t day_of(std::uint32_t n) noexcept {
+    return static_cast<std::uint32_t>((std::uint64_t{n & 0xFFFF} * kDayInverse) >> 32) + 1;
+}
+
+// The date `jul` days back from the shift day (at most kBceShift), with its astronomical year:
+// four multiplications, no division.
+constexpr Ymd from_days_back(std::uint64_t jul) noexcept {
+    const DaysBack at = split_days_back(jul);
     // January and February, a sixth of the days, end the computational year: taken without a
     // jump, since a mispredicted one costs more than the subtraction it skips.
-    const std::uint32_t next_year = 0u - static_cast<std::uint32_t>(position < kJanuaryFebruary);
-    const std::uint32_t n = base - position - (next_year & (12u << 16));
-    const std::uint32_t year = kLastYear - years - next_year;  // modulo 2^32, as negative years
-    return Ymd{static_cast<std::int32_t>(year), n >> 16,
-               static_cast<std::uint32_t>((std::uint64_t{n & 0xFFFF} * kDayInverse) >> 32) + 1};
+    const std::uint32_t next_year = 0u - static_cast<std::uint32_t>(at.position < kJanuaryFebruary);
+    const std::uint32_t n = at.base - at.position - (next_year & (12u << 16));
+    const std::uint32_t year = kLastYear - at.years - next_year;  // modulo 2^32, as negative years
+    return Ymd{static_cast<std::int32_t>(year), n >> 16, day_of(n)};
+}
+
+// The same date in the computational calendar whose years begin on March 1, for arithmetic on
+// months: its year (January and February count in the year before), months 3 to 14.
+constexpr Ymd march_from_days_back(std::uint64_t jul) noexcept {
+    const DaysBack at = split_days_back(jul);
+    const std::uint32_t n = at.base - at.position;
+    return Ymd{static_cast<std::int32_t>(kLastYear - at.years), n >> 16, day_of(n)};
 }
 
 }  // namespace reverse
