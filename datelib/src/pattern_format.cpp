@@ -553,8 +553,8 @@ std::size_t writePattern(char* out, std::size_t size, const DayLabels& day,
     return direct + n;
 }
 
-std::size_t writeNumericShape(char* out, std::int32_t year, std::uint32_t month,
-                              std::uint32_t day, const char* pattern) noexcept {
+std::size_t writeNumericShape(char* out, std::int32_t year, std::uint32_t month, std::uint32_t day,
+                              const char* pattern) noexcept {
     // Three numbers at pattern bytes 1, 4 and 7, each two digits but the year's four, with the
     // separators at bytes 2 and 5 between them.
     const auto y = static_cast<std::uint32_t>(year);
@@ -619,9 +619,8 @@ bool wordsShape(std::string_view p, WordsShape& s) noexcept {
     return run(2) && letter('Y', 'Y') != 0 && at == p.size();
 }
 
-std::size_t writeWordsShape(char* out, const WordsShape& s, std::int32_t year,
-                            std::uint32_t month, std::uint32_t day,
-                            std::uint32_t weekday0) noexcept {
+std::size_t writeWordsShape(char* out, const WordsShape& s, std::int32_t year, std::uint32_t month,
+                            std::uint32_t day, std::uint32_t weekday0) noexcept {
     // Every piece stored whole: a name as its 16 bytes, a run as its two, the day as two digits,
     // the cursor then moved on by what each is.
     char* w = out;
