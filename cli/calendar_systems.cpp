@@ -1,7 +1,10 @@
 #include "calendar_systems.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
+
+#include <datelib/detail/digits.h>
 
 namespace datelib::cli {
 namespace {
@@ -65,7 +68,11 @@ bool writeSystemMonth(Writer& out, const datelib::System& s, std::int32_t year, 
     if (!first) return false;
     centred(out, std::string(s.monthName(year, m)) + ' ' + std::to_string(year), 20, kWidth);
     out.put('\n');
-    out.put("Su Mo Tu We Th Fr Sa  \n");
+    for (const char* name : Date::dayname) {
+        out.put(std::string_view(name, 2));
+        out.put(' ');
+    }
+    out.put(" \n");
     // Six rows of seven cells, Sunday first.
     const unsigned lead = static_cast<unsigned>(datelib::weekday(*first)) - 1;
     const unsigned days = s.daysInMonth(year, m);
@@ -75,9 +82,8 @@ bool writeSystemMonth(Writer& out, const datelib::System& s, std::int32_t year, 
         for (unsigned c = 0; c < 7; ++c) {
             const unsigned cell = row * 7 + c;
             if (cell < lead || cell - lead >= days) continue;
-            const unsigned d = cell - lead + 1;
-            if (d >= 10) line[3 * c] = static_cast<char>('0' + d / 10);
-            line[3 * c + 1] = static_cast<char>('0' + d % 10);
+            // The day's digits end the cell's two columns.
+            datelib::detail::decimalBefore(line + 3 * c + 2, std::uint32_t{cell - lead + 1});
         }
         out.put(std::string_view(line, sizeof line));
         out.put('\n');

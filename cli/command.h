@@ -39,7 +39,12 @@ struct Session {
 template <typename Options>
 std::shared_ptr<Options> newOptions(Session& session) {
     auto o = std::make_shared<Options>();
-    session.resets.emplace_back([o] { *o = Options{}; });
+    // A copy of defaults made once: g++ 12 at -O3 takes a temporary's strings moved into place
+    // for uninitialized ones.
+    session.resets.emplace_back([o] {
+        static const Options kDefaults{};
+        *o = kDefaults;
+    });
     return o;
 }
 

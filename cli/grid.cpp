@@ -1,6 +1,5 @@
 #include "grid.h"
 
-#include <array>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -10,8 +9,6 @@
 
 namespace datelib::cli {
 namespace {
-
-constexpr std::array<std::string_view, 7> kWeekdays = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
 
 // The days of one month at their places: six weeks of seven days, 0 where no day; the values
 // are days of the month, or of the year; each week's ISO week number.
@@ -89,7 +86,8 @@ void writeWeekdays(Writer& out, const Layout& l, const GridStyle& style) {
     if (style.weekNumbers) out.put(" w| ");
     for (int c = 0; c < 7; ++c) {
         if (l.cell == 4) out.put(' ');
-        out.put(kWeekdays[static_cast<std::size_t>(style.mondayFirst ? (c + 1) % 7 : c)]);
+        // A weekday's first two letters, as cal(1) heads its columns.
+        out.put(std::string_view(Date::dayname[style.mondayFirst ? (c + 1) % 7 : c], 2));
         out.put(' ');
     }
     out.put(style.weekNumbers ? "  " : " ");

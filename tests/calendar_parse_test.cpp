@@ -120,6 +120,9 @@ TEST(CalendarParse, FormsInEachCalendarsLabels) {
 
 TEST(CalendarParse, PatternsByTable) {
     const Calendar g = Calendar::gregorian(), j = Calendar::julian();
+    // Years from September 1: the year -5884323 would begin before the first 32-bit day (May
+    // 15, -5884323), -5884322 on September 1 of the January year -5884323.
+    const Calendar september = g.withYearStart({9, 1});
     const Case cases[] = {
         {j, "15 March 44 B.C.E.", "%-d %B %L", 1705426, kOk, 18},
         {j, "15 march 44 bc", "%d %b %o %N", 1705426, kOk, 14},
@@ -168,6 +171,8 @@ TEST(CalendarParse, PatternsByTable) {
         // The last week of 1991 by %U ends on Tuesday, December 31: its Wednesday is 1992's.
         {g, "1991 52 2", "%Y %U %w", 2448622, kOk, 9},
         {g, "1991 52 3", "%Y %U %w", 0, ParseError::day_not_in_month, 9},
+        {september, "1 September -5884322", "%-d %B %Y", -2147483539, kOk, 20},
+        {september, "1 September -5884323", "%-d %B %Y", 0, ParseError::year_out_of_range, 12},
     };
     for (const Case& c : cases) check(c);
 }

@@ -126,6 +126,9 @@ constexpr Example kFurther[] = {
     {"-0XXX", 1, "-0999-01-01", "-0001-12-31"},  // -0000 is no year
     {"XXXX-XX", 1, "0000-01-01", "9999-12-31"},
     {"201X-XX", 2, "2010-01-01", "2019-12-31"},
+    // An X on the left or in the middle spans its digit's place (the npm edtf package's days).
+    {"X999", 2, "0999-01-01", "9999-12-31"},
+    {"1X99", 2, "1099-01-01", "1999-12-31"},
     {"1950S5", 2, "1950-01-01", "1950-12-31"},
     {"-1950S2", 2, "-1999-01-01", "-1900-12-31"},
     {"Y12345/Y12346", 1, "+12345-01-01", "+12346-12-31"},
@@ -188,6 +191,8 @@ constexpr Refused kRefused[] = {
     {"Y1234", Error::year, 0},  // and four do not
     {"Y01234", Error::year, 1},
     {"Y1E0", Error::year, 3},
+    {"Y1E10", Error::year, 3},  // an exponent of one digit
+    {"Y12345X", Error::unspecified, 6},
     {"1950S0", Error::year, 5},
     {"Y99999999999", Error::year, 0},           // beyond 32 bits
     {"2001-21?", Error::qualifier, 7},          // a season takes no qualifier
@@ -227,6 +232,7 @@ constexpr Refused kRefused[] = {
     {"{1667]", Error::unexpected, 5},
     {"[1667,..1668]", Error::unexpected, 6},
     {"[1667..,1668]", Error::unexpected, 7},
+    {"[1760-12..,1762]", Error::unexpected, 10},  // an open end is the set's last
     {"[1667]x", Error::unexpected, 6},
     {"19", Error::truncated, 2},
     {"-?2004", Error::unexpected, 1},

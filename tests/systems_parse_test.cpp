@@ -76,6 +76,11 @@ TEST(SystemsParse, ReadsTheFormsTheSystemsWrite) {
         {"french-republican", "10 Nivose an XIV", gregorian(1805, 12, 31)},
         {"french-republican", "5 Floréal an CCXXXII", passover},
         {"french-republican", "1 Germinal an 232", gregorian(2024, 3, 20)},
+        // The Roman years at the end of what numerals write: the longest numeral, and 3999
+        // (convertdate's days by Romme's rule).
+        {"french-republican", "1 Vendémiaire an MMMDCCCLXXXVIII", 3795537},
+        {"french-republican", "1 Vendémiaire an MMMCMXCIX", 3836079},
+        {"french-republican", "1 Vendémiaire an 4000", 3836444},
         // The Japanese era before its year, by its name or in ASCII; before Meiji 6 the
         // Gregorian year.
         {"japanese", "23 April Reiwa 6", passover},
@@ -120,6 +125,9 @@ TEST(SystemsParse, RefusesWithTheReason) {
         {"hebrew", "15 January 5784", ParseError::bad_month_name, 3},
         {"hebrew", "Monday 15 Nisan 5784", ParseError::weekday_mismatch, 0},
         {"hebrew", "", ParseError::empty, 0},
+        // Offsets count the white space before the date.
+        {"hebrew", "  30 Adar 5785", ParseError::day_not_in_month, 2},
+        {"hebrew", "\t 15 Nisan 5784 AD", ParseError::trailing_text, 16},
         {"islamic-civil", "30 Safar 1445", ParseError::day_not_in_month, 0},
         {"islamic-civil", "30 Dhu al-Hijja 1446", ParseError::day_not_in_month, 0},  // common
         {"persian", "31 Mehr 1403", ParseError::day_not_in_month, 0},
@@ -128,6 +136,7 @@ TEST(SystemsParse, RefusesWithTheReason) {
         {"french-republican", "6 Sansculottides an II", ParseError::day_not_in_month, 0},
         {"french-republican", "1 Brumaire an XIIII", ParseError::bad_number, 14},
         {"french-republican", "1 Brumaire an IIV", ParseError::bad_number, 14},
+        {"french-republican", "1 Vendémiaire an MMMM", ParseError::bad_number, 18},  // 4000
         {"armenian", "6 Aweleacʿ 1473", ParseError::day_not_in_month, 0},
         {"indian", "31 Chaitra 1945", ParseError::day_not_in_month, 0},     // 1945 Saka is common
         {"japanese", "1 January Reiwa 1", ParseError::fields_disagree, 0},  // Heisei 31

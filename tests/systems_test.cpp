@@ -5,6 +5,7 @@
 // to itself.
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -469,6 +470,7 @@ TEST(Systems, TextOfADay) {
         {System::of(SystemId::hebrew), gregorian(2024, 4, 23), "15 Nisan 5784 A.M."},
         {System::of(SystemId::islamicCivil), gregorian(2024, 3, 20), "10 Ramadan 1445 A.H."},
         {System::of(SystemId::frenchRepublican), gregorian(2024, 3, 20), "1 Germinal an CCXXXII"},
+        {System::of(SystemId::frenchRepublican), gregorian(1792, 9, 22), "1 Vendémiaire an I"},
         {System::of(SystemId::frenchRepublican), gregorian(1792, 9, 21), "5 Sansculottides an 0"},
         {System::of(SystemId::frenchRepublican), 3103768, "1 Vendémiaire an MCMXCIV"},
         {System::of(SystemId::japanese), gregorian(2024, 3, 20), "20 March Reiwa 6"},
@@ -581,6 +583,20 @@ TEST(Systems, FarYearsHaveNoDayOutside32Bits) {
 }  // namespace
 
 namespace {
+
+// The years before each system's first are of "before" and its era word (the common era's
+// "B.C.E." where the system's years are the common era's): the year 0 is 1 before it.
+TEST(SystemsFormat, EraWordsOfTheYearsBeforeTheFirst) {
+    for (const datelib::SystemInfo& info : System::all()) {
+        const System s = System::of(info.id);
+        const std::string before = info.era.empty() ? "B.C.E." : "before " + std::string(info.era);
+        const std::optional<std::int32_t> first = s.yearStart(0);
+        ASSERT_TRUE(first) << info.name;
+        EXPECT_EQ(s.format(*first, "%L|%N"), "1 " + before + "|" + before) << info.name;
+        EXPECT_EQ(s.format(*s.yearStart(1), "%N"), info.era.empty() ? "C.E." : info.era)
+            << info.name;
+    }
+}
 
 // Patterns on each system's own labels: its month names, year, era word, and day of the year
 // counted from its own new year.

@@ -45,10 +45,6 @@ constexpr std::array<NamedCount, 6> kCounts{{{"mjd", DayCount::mjd},
                                              {"excel-1900", DayCount::excel_1900},
                                              {"excel-1904", DayCount::excel_1904}}};
 
-constexpr std::array<std::string_view, 12> kMonthNames{
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
-
 // A JSON object or array written into one string.
 class Json {
   public:
@@ -583,7 +579,7 @@ const char* dl_month(int year, int month) {
                       to = monthYear(chosen.text(range->last));
     std::string title = from;
     if (!chosen.system) {
-        title = std::string(kMonthNames[month - 1]) + " " + from + (from == to ? "" : " to " + to);
+        title = std::string(Date::mname[month - 1]) + " " + from + (from == to ? "" : " to " + to);
     } else if (from != to) {
         title += " to " + to;
     }

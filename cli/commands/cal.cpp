@@ -49,13 +49,11 @@ std::optional<int> monthNamed(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
     if (ec == std::errc() && end == text.data() + text.size()) return n;
     if (text.size() < 3) return std::nullopt;
-    static constexpr std::string_view kNames[] = {"january",   "february", "march",    "april",
-                                                  "may",       "june",     "july",     "august",
-                                                  "september", "october",  "november", "december"};
     for (int m = 0; m < 12; ++m) {
-        const std::string_view name = kNames[m];
+        const std::string_view name = Date::mname[m];
         bool match = text.size() <= name.size();
-        for (std::size_t i = 0; match && i < text.size(); ++i) match = (text[i] | 0x20) == name[i];
+        for (std::size_t i = 0; match && i < text.size(); ++i)
+            match = (text[i] | 0x20) == (name[i] | 0x20);
         if (match) return m + 1;
     }
     return std::nullopt;

@@ -219,13 +219,11 @@ CivilParse Calendar::resolve(const Fields& f) const noexcept {
         const CivilParse r = byDayOfYear(*this, f, *year);
         if (!r) return r;
         found = r.jdn;
-    } else if ((has(f, Fields::kIsoYear) || has(f, Fields::kIsoYearInCentury)) &&
-               has(f, Fields::kIsoWeek) && has(f, Fields::kWeekday)) {
+    } else if (detail::namesIsoWeekDay(f)) {
         const CivilParse r = detail::isoWeekDay(f);
         if (!r) return r;
         found = r.jdn;
-    } else if (year && has(f, Fields::kSundayWeek | Fields::kMondayWeek) &&
-               has(f, Fields::kWeekday)) {
+    } else if (year && detail::namesWeekOfYearDay(f)) {
         const CivilParse r = byWeekOfYear(*this, f, *year);
         if (!r) return r;
         found = r.jdn;

@@ -2,6 +2,7 @@
 #include "edtf_days.h"
 
 #include <datelib/detail/civil.h>
+#include <datelib/detail/digits.h>
 
 namespace datelib::detail::edtf {
 namespace {
@@ -11,12 +12,6 @@ using datelib::edtf::YearForm;
 
 constexpr std::int64_t kPow10[] = {1,       10,       100,       1000,       10000,      100000,
                                    1000000, 10000000, 100000000, 1000000000, 10000000000};
-
-constexpr int digitCount(std::int64_t m) noexcept {
-    int n = 1;
-    while (m >= 10) m /= 10, ++n;
-    return n;
-}
 
 // The rule of the span a far year falls in: the first span's before the 32-bit days, the
 // last span's after them.
@@ -141,7 +136,10 @@ YearRange yearRange(const Date& d) noexcept {
         for (int i = 0; i < 4; ++i)
             if (x & (8u >> i)) hi += 9 * kPow10[i];
     } else if (d.significant != 0) {
-        const int n = d.form == YearForm::digits ? 4 : digitCount(magnitude);
+        const int n =
+            d.form == YearForm::digits
+                ? 4
+                : static_cast<int>(detail::digitCount(static_cast<std::uint64_t>(magnitude)));
         if (d.significant < n) {
             const std::int64_t p = kPow10[n - d.significant];
             lo = magnitude / p * p;

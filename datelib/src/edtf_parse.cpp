@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "edtf_days.h"
+#include "first_error.h"
 #include "scan.h"
 
 namespace datelib::edtf {
@@ -30,7 +31,7 @@ constexpr Qualifier qualifierOf(unsigned char c) noexcept {
 // whole text or the start of an interval checked afterwards.
 enum class Place : std::uint8_t { alone, inside };
 
-class Reader {
+class Reader : detail::FirstError<Error> {
   public:
     explicit Reader(std::string_view text) noexcept
         : r_(reinterpret_cast<const unsigned char*>(text.data()), 0, text.size()) {}
@@ -47,8 +48,7 @@ class Reader {
             readSet(r.value);
         else
             readIntervalOrDate(r.value);
-        if (error_ == Error::none && !r_.atEnd()) fail(Error::unexpected, r_.pos());
-        if (error_ != Error::none) {
+        if (refused(r_)) {
             r.value = Value{};
             r.error = error_;
             r.offset = at_;
@@ -57,10 +57,6 @@ class Reader {
     }
 
   private:
-    bool fail(Error e, std::size_t at) noexcept {
-        if (error_ == Error::none) error_ = e, at_ = at;
-        return false;
-    }
     // Something else stood where `what` was expected: the end of the text, or a stray byte.
     bool missing() noexcept {
         return fail(r_.atEnd() ? Error::truncated : Error::unexpected, r_.pos());
@@ -148,95 +144,129 @@ class Reader {
 
     static constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
 
-    // One date. Its level goes to `level`; `start` is where it began, for the caller's checks.
+    // Where a date's parts began, kNowhere for a part not written, and how many digits it has
+    // (4, 6 or 8: a year, a month, a day).
+    struct Marks {
+        std::size_t start = 0;
+        std::size_t qualifier = kNowhere;  // the first qualifier
+        std::size_t month = kNowhere;
+        std::size_t day = kNowhere;
+        int digits = 4;
+    };
+
+    // One date. Its level goes to `level`.
     bool readDate(Date& d, Place place, std::uint8_t& level) noexcept {
-        const std::size_t start = r_.pos();
-        std::size_t qualifierAt = kNowhere;
+        Marks at;
+        at.start = r_.pos();
         d = Date{};
-        d.before[0] = qualifier(qualifierAt);
+        d.before[0] = qualifier(at.qualifier);
         if (peek() == 'Y') {
-            if (qualifierAt != kNowhere) return fail(Error::qualifier, qualifierAt);
+            if (at.qualifier != kNowhere) return fail(Error::qualifier, at.qualifier);
             return longYear(d, level);
         }
+        if (!fourDigitYear(d, at)) return false;
+        if (peek() == 'S') return significantYear(d, at, level);
+        d.after[0] = qualifier(at.qualifier);
+        if (!monthAndDay(d, at)) return false;
+        level = d.negative ? 1 : 0;
+        if (at.month != kNowhere && (d.unspecified & 0x30u) == 0 && d.month > 12)
+            return grouping(d, place, at, level);
+        if (!checkParts(d, at, level)) return false;
+        if (!detail::edtf::dateDays(d, Calendar::gregorian()))
+            return fail(Error::day, at.day == kNowhere ? at.month : at.day);
+        if (peek() == 'T') return timeOfDay(d, place, at);
+        return true;
+    }
+
+    // The year of four digits or X, perhaps negative.
+    bool fourDigitYear(Date& d, const Marks& at) noexcept {
         const bool negative = r_.take('-');
         unsigned y = 0, yx = 0;
         if (!digitsOrX(4, y, yx)) return false;
-        if (isDigit(peek()) || peek() == 'X') return fail(Error::year, start);
-        if (negative && y == 0 && yx == 0) return fail(Error::year, start);
+        if (isDigit(peek()) || peek() == 'X') return fail(Error::year, at.start);
+        if (negative && y == 0 && yx == 0) return fail(Error::year, at.start);
         d.year = negative ? -static_cast<std::int32_t>(y) : static_cast<std::int32_t>(y);
         d.negative = negative;
         d.unspecified = static_cast<std::uint8_t>(yx);
-        if (peek() == 'S') {
-            if (yx != 0) return fail(Error::unspecified, r_.pos());
-            if (qualifierAt != kNowhere) return fail(Error::qualifier, qualifierAt);
-            if (!significantDigits(d)) return false;
-            level = 2;
-            if (qualifierOf(peek()) != Qualifier::none) return fail(Error::qualifier, r_.pos());
-            return true;
-        }
-        d.after[0] = qualifier(qualifierAt);
-        int digits = 4;
-        std::size_t monthAt = kNowhere, dayAt = kNowhere;
-        if (r_.take('-')) {
-            d.before[1] = qualifier(qualifierAt);
-            monthAt = r_.pos();
-            unsigned m = 0, mx = 0;
-            if (!digitsOrX(2, m, mx)) return false;
-            d.month = static_cast<std::uint8_t>(m);
-            d.unspecified |= static_cast<std::uint8_t>(mx << 4);
-            d.after[1] = qualifier(qualifierAt);
-            digits = 6;
-            if (r_.take('-')) {
-                d.before[2] = qualifier(qualifierAt);
-                dayAt = r_.pos();
-                unsigned dd = 0, dx = 0;
-                if (!digitsOrX(2, dd, dx)) return false;
-                d.day = static_cast<std::uint8_t>(dd);
-                d.unspecified |= static_cast<std::uint8_t>(dx << 6);
-                d.after[2] = qualifier(qualifierAt);
-                digits = 8;
-            }
-        }
-        const bool anyX = d.unspecified != 0;
-        level = negative ? 1 : 0;
+        return true;
+    }
 
-        if (monthAt != kNowhere && (d.unspecified & 0x30u) == 0 && d.month > 12) {
-            // A season or another grouping of months: a year of digits and nothing more.
-            if (d.month < 21 || d.month > 41) return fail(Error::month, monthAt);
-            if (place != Place::alone || dayAt != kNowhere) return fail(Error::unexpected, monthAt);
-            if (anyX) return fail(Error::unspecified, start);
-            if (qualifierAt != kNowhere) return fail(Error::qualifier, qualifierAt);
-            level = std::max<std::uint8_t>(level, d.month <= 24 ? 1 : 2);
-            return true;
+    // 1950S2: a year of four digits with its significant digits, neither X nor qualified.
+    bool significantYear(Date& d, const Marks& at, std::uint8_t& level) noexcept {
+        if (d.unspecified != 0) return fail(Error::unspecified, r_.pos());
+        if (at.qualifier != kNowhere) return fail(Error::qualifier, at.qualifier);
+        if (!significantDigits(d)) return false;
+        level = 2;
+        if (qualifierOf(peek()) != Qualifier::none) return fail(Error::qualifier, r_.pos());
+        return true;
+    }
+
+    // -mm and -mm-dd after the year, each with the qualifiers written around it.
+    bool monthAndDay(Date& d, Marks& at) noexcept {
+        if (!r_.take('-')) return true;
+        unsigned m = 0;
+        if (!part(d, at, 1, m)) return false;
+        d.month = static_cast<std::uint8_t>(m);
+        if (!r_.take('-')) return true;
+        unsigned day = 0;
+        if (!part(d, at, 2, day)) return false;
+        d.day = static_cast<std::uint8_t>(day);
+        return true;
+    }
+
+    // Part k of a date, 1 the month or 2 the day: two digits or X, a qualifier before and after.
+    // Its X digits go to bits 4 and 5 (the month's) or 6 and 7 (the day's) of the mask.
+    bool part(Date& d, Marks& at, int k, unsigned& value) noexcept {
+        d.before[k] = qualifier(at.qualifier);
+        (k == 1 ? at.month : at.day) = r_.pos();
+        unsigned x = 0;
+        if (!digitsOrX(2, value, x)) return false;
+        d.unspecified |= static_cast<std::uint8_t>(x << (2 + 2 * k));
+        d.after[k] = qualifier(at.qualifier);
+        at.digits = 4 + 2 * k;
+        return true;
+    }
+
+    // A season or another grouping of months (21 to 41): a year of digits and nothing more.
+    bool grouping(const Date& d, Place place, const Marks& at, std::uint8_t& level) noexcept {
+        if (d.month < 21 || d.month > 41) return fail(Error::month, at.month);
+        if (place != Place::alone || at.day != kNowhere) return fail(Error::unexpected, at.month);
+        if (d.unspecified != 0) return fail(Error::unspecified, at.start);
+        if (at.qualifier != kNowhere) return fail(Error::qualifier, at.qualifier);
+        level = std::max<std::uint8_t>(level, d.month <= 24 ? 1 : 2);
+        return true;
+    }
+
+    // The month and day as numbers, and the level their X digits and qualifiers need.
+    bool checkParts(const Date& d, const Marks& at, std::uint8_t& level) noexcept {
+        const bool anyX = d.unspecified != 0;
+        if (at.month != kNowhere) {
+            if ((d.unspecified & 0x30u) == 0 && d.month == 0) return fail(Error::month, at.month);
+            if (!detail::edtf::anyMonth(d)) return fail(Error::month, at.month);
         }
-        if (monthAt != kNowhere) {
-            if ((d.unspecified & 0x30u) == 0 && d.month == 0) return fail(Error::month, monthAt);
-            if (!detail::edtf::anyMonth(d)) return fail(Error::month, monthAt);
-        }
-        if (dayAt != kNowhere && (d.unspecified & 0xC0u) == 0 && (d.day == 0 || d.day > 31))
-            return fail(Error::day, dayAt);
-        if (anyX && qualifierAt != kNowhere) return fail(Error::qualifier, qualifierAt);
-        if (anyX) level = std::max(level, unspecifiedLevel(d.unspecified, digits));
-        if (qualifierAt != kNowhere) {
+        if (at.day != kNowhere && (d.unspecified & 0xC0u) == 0 && (d.day == 0 || d.day > 31))
+            return fail(Error::day, at.day);
+        if (anyX && at.qualifier != kNowhere) return fail(Error::qualifier, at.qualifier);
+        if (anyX) level = std::max(level, unspecifiedLevel(d.unspecified, at.digits));
+        if (at.qualifier != kNowhere) {
             // One qualifier after the last component is level 1's qualified date.
-            const int lastComponent = (digits - 4) / 2;
+            const int lastComponent = (at.digits - 4) / 2;
             int written = 0;
             for (int k = 0; k < 3; ++k)
                 written += (d.before[k] != Qualifier::none) + (d.after[k] != Qualifier::none);
             const bool whole = written == 1 && d.after[lastComponent] != Qualifier::none;
             level = std::max<std::uint8_t>(level, whole ? 1 : 2);
         }
-        if (!detail::edtf::dateDays(d, Calendar::gregorian()))
-            return fail(Error::day, dayAt == kNowhere ? monthAt : dayAt);
-        if (peek() == 'T') {
-            if (place != Place::alone || dayAt == kNowhere)
-                return fail(Error::unexpected, r_.pos());
-            if (anyX) return fail(Error::unspecified, start);
-            if (qualifierAt != kNowhere) return fail(Error::qualifier, qualifierAt);
-            r_.skip(1);
-            if (!readTime(d.time)) return false;
-        }
         return true;
+    }
+
+    // A time after a whole day standing alone, with neither X digits nor qualifiers.
+    bool timeOfDay(Date& d, Place place, const Marks& at) noexcept {
+        if (place != Place::alone || at.day == kNowhere) return fail(Error::unexpected, r_.pos());
+        if (d.unspecified != 0) return fail(Error::unspecified, at.start);
+        if (at.qualifier != kNowhere) return fail(Error::qualifier, at.qualifier);
+        r_.skip(1);  // T
+        return readTime(d.time);
     }
 
     // Level 1 allows X only from the right: the year's last digits when it stands alone, or
@@ -423,8 +453,6 @@ class Reader {
     }
 
     detail::scan::Scanner r_;
-    Error error_ = Error::none;
-    std::size_t at_ = 0;
 };
 
 }  // namespace
@@ -432,35 +460,23 @@ class Reader {
 ParseResult parse(std::string_view text) noexcept { return Reader(text).run(); }
 
 std::string_view errorText(Error e) noexcept {
-    switch (e) {
-        case Error::none:
-            return "no error";
-        case Error::empty:
-            return "empty text";
-        case Error::unexpected:
-            return "unexpected character";
-        case Error::truncated:
-            return "text ends too early";
-        case Error::year:
-            return "year not written as EDTF allows";
-        case Error::month:
-            return "no such month or grouping";
-        case Error::day:
-            return "no such day in its month";
-        case Error::time:
-            return "time or offset out of range";
-        case Error::qualifier:
-            return "qualifier not allowed here";
-        case Error::unspecified:
-            return "unspecified digit not allowed here";
-        case Error::reversed:
-            return "ends before it begins";
-        case Error::precision:
-            return "range ends of different precision";
-        case Error::tooMany:
-            return "set has too many members";
-    }
-    return "unknown error";
+    // In the order of the enumeration, one for each reason.
+    static constexpr std::string_view kTexts[] = {"no error",
+                                                  "empty text",
+                                                  "unexpected character",
+                                                  "text ends too early",
+                                                  "year not written as EDTF allows",
+                                                  "no such month or grouping",
+                                                  "no such day in its month",
+                                                  "time or offset out of range",
+                                                  "qualifier not allowed here",
+                                                  "unspecified digit not allowed here",
+                                                  "ends before it begins",
+                                                  "range ends of different precision",
+                                                  "set has too many members"};
+    static_assert(std::size(kTexts) == static_cast<std::size_t>(Error::tooMany) + 1);
+    const auto i = static_cast<std::size_t>(e);
+    return i < std::size(kTexts) ? kTexts[i] : "unknown error";
 }
 
 }  // namespace datelib::edtf

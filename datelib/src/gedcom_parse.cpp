@@ -2,6 +2,7 @@
 // checked against its calendar as it is read.
 #include <datelib/gedcom.h>
 
+#include "first_error.h"
 #include "gedcom_days.h"
 #include "gedcom_names.h"
 #include "scan.h"
@@ -25,7 +26,7 @@ constexpr bool same(std::string_view word, std::string_view name) noexcept {
     return true;
 }
 
-class Reader {
+class Reader : detail::FirstError<Error> {
   public:
     explicit Reader(std::string_view s) noexcept
         : s_(s), r_(reinterpret_cast<const unsigned char*>(s.data()), 0, s.size()) {}
@@ -34,8 +35,7 @@ class Reader {
         ParseResult r;
         if (s_.empty()) return failed(Error::empty, 0);
         readValue(r.value);
-        if (error_ == Error::none && !r_.atEnd()) fail(Error::unexpected, r_.pos());
-        if (error_ != Error::none) return failed(error_, at_);
+        if (refused(r_)) return failed(error_, at_);
         return r;
     }
 
@@ -45,10 +45,6 @@ class Reader {
         r.error = e;
         r.offset = at;
         return r;
-    }
-    bool fail(Error e, std::size_t at) noexcept {
-        if (error_ == Error::none) error_ = e, at_ = at;
-        return false;
     }
 
     // The next word, without moving on: up to a space or the end.
@@ -98,7 +94,6 @@ class Reader {
                 take(w);
                 break;
             }
-        const std::size_t firstAt = r_.pos();
         if (!readDate(v.first)) return;
         if (v.kind == Kind::between) {
             if (!keyword("AND")) return;
@@ -112,7 +107,6 @@ class Reader {
         } else if (v.kind == Kind::interpreted) {
             if (!phrase(v)) return;
         }
-        (void)firstAt;
     }
 
     bool keyword(std::string_view name) noexcept {
@@ -184,33 +178,54 @@ class Reader {
         return true;
     }
 
+    // Where a date's parts began (the day's at npos when none is written).
+    struct Marks {
+        std::size_t day = std::string_view::npos;
+        std::size_t month = 0;
+        std::size_t year = 0;
+    };
+
     // [calendar] [[day] month] year [epoch], the year perhaps dual.
     bool readDate(Date& d) noexcept {
-        const std::size_t start = r_.pos();
         if (atEnd()) return fail(Error::truncated, r_.pos());
         if (!calendar(d)) return false;
         if (atEnd()) return fail(Error::truncated, r_.pos());
+        Marks at;
+        if (!dayAndMonth(d, at)) return false;
+        if (!year(d, at)) return false;
+        if (!epoch(d)) return false;
+        if (!detail::gedcom::dateDays(d, Calendar::gregorian())) {
+            if (d.day != 0 && d.month != 0 && monthExists(d)) return fail(Error::day, at.day);
+            return fail(d.month != 0 ? Error::month : Error::year, d.month ? at.month : at.year);
+        }
+        return true;
+    }
+
+    // The day, when a month follows it, and the month, when a word of letters names one.
+    bool dayAndMonth(Date& d, Marks& at) noexcept {
         std::string_view w = peekWord();
         std::int64_t n = 0;
-        std::size_t dayAt = r_.pos();
         if (number(w, n) && w.size() <= 2 && isMonthWord(w)) {
-            // A day, since a month follows.
+            at.day = r_.pos();
             d.day = static_cast<std::uint8_t>(n);
             take(w);
             w = peekWord();
-        } else {
-            dayAt = std::string_view::npos;
         }
-        const std::size_t monthAt = r_.pos();
-        if (!w.empty() && !isDigit(w[0])) {
-            d.month = monthOf(w, d.calendar);
-            if (d.month == 0) return fail(anyMonth(w) ? Error::month : Error::unexpected, r_.pos());
-            take(w);
-            if (atEnd()) return fail(Error::truncated, r_.pos());
-            w = peekWord();
-        }
-        const std::size_t yearAt = r_.pos();
+        at.month = r_.pos();
+        if (w.empty() || isDigit(w[0])) return true;
+        d.month = monthOf(w, d.calendar);
+        if (d.month == 0) return fail(anyMonth(w) ? Error::month : Error::unexpected, r_.pos());
+        take(w);
+        if (atEnd()) return fail(Error::truncated, r_.pos());
+        return true;
+    }
+
+    // The year, and the later year's last two digits after a slash ("1731/32").
+    bool year(Date& d, Marks& at) noexcept {
+        const std::string_view w = peekWord();
+        at.year = r_.pos();
         const std::size_t slash = w.find('/');
+        std::int64_t n = 0;
         if (!number(w.substr(0, slash), n)) {
             if (w.empty()) return fail(Error::truncated, r_.pos());
             return fail(isDigit(w[0]) && slash == std::string_view::npos && w.size() > 9
@@ -218,35 +233,33 @@ class Reader {
                             : Error::unexpected,
                         r_.pos());
         }
-        if (n == 0) return fail(Error::year, yearAt);
+        if (n == 0) return fail(Error::year, at.year);
         d.year = static_cast<std::int32_t>(n);
         if (slash != std::string_view::npos) {
             const std::string_view second = w.substr(slash + 1);
             std::int64_t dual = 0;
-            if (second.size() != 2 || !number(second, dual)) return fail(Error::dual, yearAt);
-            const bool julian =
-                d.calendar == CalendarId::gregorian || d.calendar == CalendarId::julian;
-            if (!julian || dual != (n + 1) % 100) return fail(Error::dual, yearAt);
+            if (second.size() != 2 || !number(second, dual)) return fail(Error::dual, at.year);
+            if (!julianMonths(d) || dual != (n + 1) % 100) return fail(Error::dual, at.year);
             d.dual = static_cast<std::int8_t>(dual);
         }
         take(w);
-        if (!atEnd()) {
-            const std::string_view e = peekWord();
-            const bool bc = same(e, "B.C."), bce = same(e, "BCE");
-            if (bc || bce) {
-                const bool julian =
-                    d.calendar == CalendarId::gregorian || d.calendar == CalendarId::julian;
-                if (!julian || d.dual >= 0) return fail(Error::year, r_.pos());
-                d.epoch = bc ? Epoch::bc : Epoch::bce;
-                take(e);
-            }
-        }
-        if (!detail::gedcom::dateDays(d, Calendar::gregorian())) {
-            if (d.day != 0 && d.month != 0 && monthExists(d)) return fail(Error::day, dayAt);
-            return fail(d.month != 0 ? Error::month : Error::year, d.month ? monthAt : yearAt);
-        }
-        (void)start;
         return true;
+    }
+
+    // B.C. or BCE after the year, of the Julian and Gregorian calendars and a plain year.
+    bool epoch(Date& d) noexcept {
+        if (atEnd()) return true;
+        const std::string_view e = peekWord();
+        const bool bc = same(e, "B.C."), bce = same(e, "BCE");
+        if (!bc && !bce) return true;
+        if (!julianMonths(d) || d.dual >= 0) return fail(Error::year, r_.pos());
+        d.epoch = bc ? Epoch::bc : Epoch::bce;
+        take(e);
+        return true;
+    }
+
+    static bool julianMonths(const Date& d) noexcept {
+        return d.calendar == CalendarId::gregorian || d.calendar == CalendarId::julian;
     }
 
     // Whether the month of a date that names no day exists in its year (ADS in a common year
@@ -266,8 +279,6 @@ class Reader {
 
     std::string_view s_;
     scan::Scanner r_;
-    Error error_ = Error::none;
-    std::size_t at_ = 0;
 };
 
 }  // namespace
@@ -275,31 +286,21 @@ class Reader {
 ParseResult parse(std::string_view text) noexcept { return Reader(text).run(); }
 
 std::string_view errorText(Error e) noexcept {
-    switch (e) {
-        case Error::none:
-            return "no error";
-        case Error::empty:
-            return "empty text";
-        case Error::unexpected:
-            return "unexpected word or character";
-        case Error::truncated:
-            return "text ends too early";
-        case Error::calendar:
-            return "unknown calendar";
-        case Error::month:
-            return "no such month in its calendar";
-        case Error::day:
-            return "no such day in its month";
-        case Error::year:
-            return "no such year";
-        case Error::dual:
-            return "dual year out of order";
-        case Error::reversed:
-            return "ends before it begins";
-        case Error::phrase:
-            return "phrase unclosed or too long";
-    }
-    return "unknown error";
+    // In the order of the enumeration, one for each reason.
+    static constexpr std::string_view kTexts[] = {"no error",
+                                                  "empty text",
+                                                  "unexpected word or character",
+                                                  "text ends too early",
+                                                  "unknown calendar",
+                                                  "no such month in its calendar",
+                                                  "no such day in its month",
+                                                  "no such year",
+                                                  "dual year out of order",
+                                                  "ends before it begins",
+                                                  "phrase unclosed or too long"};
+    static_assert(std::size(kTexts) == static_cast<std::size_t>(Error::phrase) + 1);
+    const auto i = static_cast<std::size_t>(e);
+    return i < std::size(kTexts) ? kTexts[i] : "unknown error";
 }
 
 std::string_view kindName(Kind k) noexcept {

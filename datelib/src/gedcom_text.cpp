@@ -2,12 +2,19 @@
 #include <datelib/gedcom.h>
 
 #include <datelib/detail/civil.h>
+#include <datelib/detail/digits.h>
 
 #include "gedcom_days.h"
 #include "gedcom_names.h"
 
 namespace datelib::gedcom {
 namespace {
+
+// v in decimal, with at least `width` digits.
+void putNumber(std::string& out, std::int64_t v, unsigned width = 1) {
+    char buf[detail::kMostDecimalText];
+    out.append(buf, detail::signedDecimal(buf, v, width));
+}
 
 void writeDate(std::string& out, const Date& d) {
     const auto& names = detail::gedcom::kCalendarNames[static_cast<std::size_t>(d.calendar)];
@@ -20,18 +27,17 @@ void writeDate(std::string& out, const Date& d) {
         out += ' ';
     }
     if (d.day != 0) {
-        out += std::to_string(d.day);
+        putNumber(out, d.day);
         out += ' ';
     }
     if (d.month != 0) {
         out += detail::gedcom::monthNames(d.calendar)[d.month - 1u];
         out += ' ';
     }
-    out += std::to_string(d.year);
+    putNumber(out, d.year);
     if (d.dual >= 0) {
         out += '/';
-        out += static_cast<char>('0' + d.dual / 10);
-        out += static_cast<char>('0' + d.dual % 10);
+        putNumber(out, d.dual, 2);
     }
     if (d.epoch == Epoch::bc) out += " B.C.";
     if (d.epoch == Epoch::bce) out += " BCE";

@@ -6,18 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace datelib::detail {
+#include <datelib/detail/name_table.h>
 
-// The names, each in 16 bytes padded with zeros: one 16-byte copy writes a whole name, and what
-// it writes past the name are the zeros the cleared buffer holds there anyway.
-struct Name {
-    char text[16];
-};
-inline constexpr Name kDayNames[7] = {{"Sunday"},   {"Monday"}, {"Tuesday"}, {"Wednesday"},
-                                      {"Thursday"}, {"Friday"}, {"Saturday"}};
-inline constexpr Name kMonthNames[12] = {{"January"},   {"February"}, {"March"},    {"April"},
-                                         {"May"},       {"June"},     {"July"},     {"August"},
-                                         {"September"}, {"October"},  {"November"}, {"December"}};
+namespace datelib::detail {
 
 constexpr unsigned char lengthOf(const Name& name) noexcept {
     unsigned char n = 0;

@@ -165,8 +165,17 @@ PatternFields readPatternPrefix(std::string_view text, std::string_view pattern,
 // By an ISO 8601 week date (%G or %g, %V and a weekday), of the proleptic Gregorian calendar in
 // every calendar.
 CivilParse isoWeekDay(const PatternFields& f) noexcept;
+constexpr bool namesIsoWeekDay(const PatternFields& f) noexcept {
+    using F = PatternFields;
+    return (f.has & (F::kIsoYear | F::kIsoYearInCentury)) != 0 && (f.has & F::kIsoWeek) != 0 &&
+           (f.has & F::kWeekday) != 0;
+}
 // By a week of %U or %W and a weekday, in a year of `length` days from the day `first`.
 CivilParse weekOfYearDay(const PatternFields& f, std::int64_t first, std::int64_t length) noexcept;
+constexpr bool namesWeekOfYearDay(const PatternFields& f) noexcept {
+    using F = PatternFields;
+    return (f.has & (F::kSundayWeek | F::kMondayWeek)) != 0 && (f.has & F::kWeekday) != 0;
+}
 
 }  // namespace datelib::detail
 

@@ -241,7 +241,9 @@ Era eraOf(const unsigned char* p, std::size_t n) noexcept;
 
 // Whether month (1 to 12), day and year are a day of the class's calendar: Julian leap years
 // before 1582, and no October 5 to 14, 1582. The year's own range is the caller's to check.
-constexpr ParseError checkFields(unsigned month, unsigned day, int year) noexcept {
+// Inline wherever it is used: a call would spill the fields a fast path holds in registers.
+DATELIB_DETAIL_INLINE constexpr ParseError checkFields(unsigned month, unsigned day,
+                                                       int year) noexcept {
     if (day < 1 || day > days_in_month(month, year)) return ParseError::day_not_in_month;
     if (is_dropped_day(month, day, year)) return ParseError::dropped_day;
     return ParseError::none;

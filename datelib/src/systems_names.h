@@ -14,34 +14,6 @@
 
 namespace datelib::detail::systems {
 
-// Every name a system writes a month by, in the order of its month numbers; the Hebrew table
-// ends with Adar I, the name of month 12 in a leap year.
-constexpr std::span<const std::string_view> monthTable(SystemId id) noexcept {
-    switch (id) {
-        case SystemId::hebrew:
-            return kHebrewMonths;
-        case SystemId::islamicCivil:
-        case SystemId::islamicTbla:
-        case SystemId::islamicUmalqura:
-            return kIslamicMonths;
-        case SystemId::persian:
-            return kPersianMonths;
-        case SystemId::coptic:
-            return kCopticMonths;
-        case SystemId::ethiopic:
-        case SystemId::ethiopicAmeteAlem:
-            return kEthiopicMonths;
-        case SystemId::indian:
-            return kIndianMonths;
-        case SystemId::frenchRepublican:
-            return kFrenchMonths;
-        case SystemId::armenian:
-            return kArmenianMonths;
-        default:
-            return kJanuaryMonths;
-    }
-}
-
 // The bytes of the first `chars` characters of a UTF-8 name (all of it when it is shorter).
 constexpr std::size_t prefixBytes(std::string_view name, std::size_t chars) noexcept {
     std::size_t i = 0;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include <datelib/detail/digits.h>
 #include <datelib/systems.h>
 
 #include "pattern.h"
@@ -105,23 +106,23 @@ constexpr Alias kFrenchAliases[] = {
     {"Vendemiaire", 1}, {"Nivose", 4}, {"Pluviose", 5}, {"Ventose", 6}, {"Floreal", 8},
 };
 
+// The aliases of each table of months (the three Islamic systems share theirs).
+struct TableAliases {
+    const std::string_view* months;
+    std::span<const Alias> aliases;
+};
+constexpr TableAliases kAliases[] = {
+    {detail::systems::kHebrewMonths.data(), kHebrewAliases},
+    {detail::systems::kIslamicMonths.data(), kIslamicAliases},
+    {detail::systems::kCopticMonths.data(), kCopticAliases},
+    {detail::systems::kIndianMonths.data(), kIndianAliases},
+    {detail::systems::kFrenchMonths.data(), kFrenchAliases},
+};
+
 constexpr std::span<const Alias> aliasesOf(SystemId id) noexcept {
-    switch (id) {
-        case SystemId::hebrew:
-            return kHebrewAliases;
-        case SystemId::islamicCivil:
-        case SystemId::islamicTbla:
-        case SystemId::islamicUmalqura:
-            return kIslamicAliases;
-        case SystemId::coptic:
-            return kCopticAliases;
-        case SystemId::indian:
-            return kIndianAliases;
-        case SystemId::frenchRepublican:
-            return kFrenchAliases;
-        default:
-            return {};
-    }
+    for (const TableAliases& a : kAliases)
+        if (a.months == monthTable(id).data()) return a.aliases;
+    return {};
 }
 
 // The names the reader takes for a system's months: its own in full and abbreviated, then the
@@ -198,60 +199,59 @@ std::optional<YearDays> yearDays(const System& s, std::int32_t year) noexcept {
     return YearDays{*first, length};
 }
 
-// Turns the fields into a day of the system. `era` is the Japanese era the text named, if any:
-// then its years are the era's.
-CivilParse resolve(const System& s, const Fields& f, const JapaneseEra* era) noexcept {
-    using namespace detail::civil;
-    if (f.error != ParseError::none) return failure(f.error, f.offset);
-    std::optional<std::int64_t> year = yearOf(f, era != nullptr);
-    if (year && era != nullptr) *year += era->offset;
-    if (year && !in32(*year)) return failure(ParseError::year_out_of_range, f.yearAt);
+// The month's number: Adar I is the 12th month, of a leap year alone. False for a month the
+// year (or, with no year, any year of the system) does not have.
+bool monthNumber(const System& s, const Fields& f, std::optional<std::int64_t> year,
+                 std::uint32_t& month) noexcept {
+    month = f.month;
+    if (!has(f, Fields::kMonth)) return true;
     const auto y = static_cast<std::int32_t>(year.value_or(0));
-    // The month's number: Adar I is the 12th month, of a leap year alone.
-    std::uint32_t month = f.month;
-    if (has(f, Fields::kMonth)) {
-        if (s.id() == SystemId::hebrew && month == kAdarI) {
-            if (year && !s.isLeapYear(y)) return failure(ParseError::month_out_of_range, f.monthAt);
-            month = 12;
-        }
-        if (month < 1 || month > (year ? s.monthsInYear(y) : 13u))
-            return failure(ParseError::month_out_of_range, f.monthAt);
+    if (s.id() == SystemId::hebrew && month == kAdarI) {
+        if (year && !s.isLeapYear(y)) return false;
+        month = 12;
     }
-    std::int64_t found = detail::systems::kNone;
+    return month >= 1 && month <= (year ? s.monthsInYear(y) : 13u);
+}
+
+// The day the fields name, by the first way they name one (its number in `jdn`), or why none.
+CivilParse findDay(const System& s, const Fields& f, std::optional<std::int64_t> year,
+                   std::uint32_t month) noexcept {
+    const auto y = static_cast<std::int32_t>(year.value_or(0));
+    const auto found = [](std::int64_t jdn) {
+        return CivilParse{static_cast<std::int32_t>(jdn), CivilDate{0, 0, 0}, ParseError::none, 0};
+    };
     if (has(f, Fields::kJdn)) {
         if (!in32(f.jdn)) return failure(ParseError::year_out_of_range, 0);
-        found = f.jdn;
-    } else if (year && has(f, Fields::kMonth) && has(f, Fields::kDay)) {
+        return found(f.jdn);
+    }
+    if (year && has(f, Fields::kMonth) && has(f, Fields::kDay)) {
         if (f.day < 1 || f.day > s.daysInMonth(y, month))
             return failure(ParseError::day_not_in_month, f.dayAt);
         const std::optional<std::int32_t> j =
             s.jdn(CivilDate{y, static_cast<std::uint8_t>(month), static_cast<std::uint8_t>(f.day)});
         if (!j) return failure(ParseError::year_out_of_range, f.yearAt);
-        found = *j;
-    } else if (year && has(f, Fields::kDayOfYear)) {
+        return found(*j);
+    }
+    if (year && has(f, Fields::kDayOfYear)) {
         const std::optional<YearDays> r = yearDays(s, y);
         if (!r) return failure(ParseError::year_out_of_range, f.yearAt);
         if (f.dayOfYear < 1 || f.dayOfYear > r->length)
             return failure(ParseError::day_not_in_month, f.offset);
-        found = r->first + f.dayOfYear - 1;
-    } else if ((has(f, Fields::kIsoYear) || has(f, Fields::kIsoYearInCentury)) &&
-               has(f, Fields::kIsoWeek) && has(f, Fields::kWeekday)) {
-        const CivilParse r = detail::isoWeekDay(f);
-        if (!r) return r;
-        found = r.jdn;
-    } else if (year && has(f, Fields::kSundayWeek | Fields::kMondayWeek) &&
-               has(f, Fields::kWeekday)) {
+        return found(r->first + f.dayOfYear - 1);
+    }
+    if (detail::namesIsoWeekDay(f)) return detail::isoWeekDay(f);
+    if (year && detail::namesWeekOfYearDay(f)) {
         const std::optional<YearDays> r = yearDays(s, y);
         if (!r) return failure(ParseError::year_out_of_range, f.yearAt);
-        const CivilParse d = detail::weekOfYearDay(f, r->first, r->length);
-        if (!d) return d;
-        found = d.jdn;
-    } else {
-        return failure(ParseError::no_single_day, f.offset);
+        return detail::weekOfYearDay(f, r->first, r->length);
     }
+    return failure(ParseError::no_single_day, f.offset);
+}
 
-    // Every field given must be the day's.
-    const auto j = static_cast<std::int32_t>(found);
+// Every field given must be the day's: the day j, labelled c.
+CivilParse confirm(const System& s, const Fields& f, const JapaneseEra* era,
+                   std::optional<std::int64_t> year, std::uint32_t month, std::int32_t j) noexcept {
+    using namespace detail::civil;
     const CivilDate c = s.civil(j);
     if (has(f, Fields::kWeekday) && weekday0(j) != f.weekday0)
         return failure(ParseError::weekday_mismatch, f.weekdayAt);
@@ -268,6 +268,20 @@ CivilParse resolve(const System& s, const Fields& f, const JapaneseEra* era) noe
         (!has(f, Fields::kIsoWeek) || f.isoWeek == isoWeek(j).week);
     if (!agree) return failure(ParseError::fields_disagree, 0);
     return CivilParse{j, c, ParseError::none, f.offset};
+}
+
+// Turns the fields into a day of the system. `era` is the Japanese era the text named, if any:
+// then its years are the era's.
+CivilParse resolve(const System& s, const Fields& f, const JapaneseEra* era) noexcept {
+    if (f.error != ParseError::none) return failure(f.error, f.offset);
+    std::optional<std::int64_t> year = yearOf(f, era != nullptr);
+    if (year && era != nullptr) *year += era->offset;
+    if (year && !in32(*year)) return failure(ParseError::year_out_of_range, f.yearAt);
+    std::uint32_t month = 0;
+    if (!monthNumber(s, f, year, month)) return failure(ParseError::month_out_of_range, f.monthAt);
+    const CivilParse day = findDay(s, f, year, month);
+    if (!day) return day;
+    return confirm(s, f, era, year, month, day.jdn);
 }
 
 // Whether `word` may occur in `text`, in any letter case: a quick look before reading by an
@@ -352,6 +366,58 @@ std::optional<std::int32_t> romanYear(std::string_view word) noexcept {
     return n;
 }
 
+// The text without the spaces around it; `begin` is where it starts in the text.
+std::string_view withoutSpaces(std::string_view text, std::size_t& begin) noexcept {
+    std::size_t end = text.size();
+    begin = 0;
+    while (begin < end && isSpace(text[begin])) ++begin;
+    while (end > begin && isSpace(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
+}
+
+// A French text whose last word is a year in Roman numerals, as the same text with the year's
+// digits, in `copy`; `romanAt` is where the year begins (npos, and the text unchanged, when the
+// last word is none).
+std::string_view romanYearAsDigits(std::string_view body, char (&copy)[128],
+                                   std::size_t& romanAt) noexcept {
+    romanAt = std::string_view::npos;
+    std::size_t w = body.size();
+    while (w > 0 && !isSpace(body[w - 1])) --w;
+    const std::optional<std::int32_t> n = romanYear(body.substr(w));
+    if (!n || w + 5 > sizeof copy) return body;
+    std::copy_n(body.data(), w, copy);
+    const char* end = detail::decimal(copy + w, static_cast<std::uint32_t>(*n));
+    romanAt = w;
+    return std::string_view(copy, static_cast<std::size_t>(end - copy));
+}
+
+// The forms text() and format() write, tried in turn: the first that gives a day decides; else
+// the first that read whole says why it is none, else the one that read furthest.
+CivilParse readForms(const System& s, std::string_view body) noexcept {
+    static constexpr std::string_view kNumeric[] = {"%Y-%m-%d"};
+    static constexpr std::string_view kWords[] = {
+        "%-d %B %L", "%-d %B %Y %N", "%-d %B %Y",     "%-d %B %N %Y",    "%B %-d, %L",
+        "%B %-d %L", "%A %-d %B %L", "%A, %-d %B %L", "%A %-d %B %N %Y", "%A, %-d %B %N %Y"};
+    const bool numeric =
+        body[0] == '-' || body[0] == '+' ||
+        (body[0] >= '0' && body[0] <= '9' && body.find(' ') == std::string_view::npos);
+    const std::span<const std::string_view> forms =
+        numeric ? std::span<const std::string_view>(kNumeric)
+                : std::span<const std::string_view>(kWords);
+    CivilParse best = failure(ParseError::unknown_form, 0);
+    std::optional<CivilParse> shaped;
+    for (const std::string_view form : forms) {
+        const Reading r = readIn(s, body, form);
+        if (r.day) return r.day;
+        if (r.shaped) {
+            if (!shaped) shaped = r.day;
+        } else if (r.day.offset > best.offset || best.error == ParseError::unknown_form) {
+            best = r.day;
+        }
+    }
+    return shaped ? *shaped : best;
+}
+
 }  // namespace
 
 CivilParse System::parse(std::string_view text, std::string_view pattern) const noexcept {
@@ -369,60 +435,18 @@ CivilParse System::parse(std::string_view text) const noexcept {
             (id_ == SystemId::julian ? Calendar::julian() : Calendar::gregorian()).parse(text);
         if (*calendars) return *calendars;
     }
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && isSpace(text[begin])) ++begin;
-    while (end > begin && isSpace(text[end - 1])) --end;
-    if (begin == end) return failure(ParseError::empty, text.size());
-    std::string_view body = text.substr(begin, end - begin);
-
-    // A French year in Roman numerals is read as its digits, in a copy of the text.
+    std::size_t begin = 0;
+    std::string_view body = withoutSpaces(text, begin);
+    if (body.empty()) return failure(ParseError::empty, text.size());
     char copy[128];
     std::size_t romanAt = std::string_view::npos;
-    if (id_ == SystemId::frenchRepublican) {
-        std::size_t w = body.size();
-        while (w > 0 && !isSpace(body[w - 1])) --w;
-        const std::optional<std::int32_t> n = romanYear(body.substr(w));
-        if (n && w + 5 <= sizeof copy) {
-            std::copy_n(body.data(), w, copy);
-            std::size_t length = w;
-            char digits[5];
-            std::size_t count = 0;
-            for (std::int32_t v = *n; v != 0; v /= 10)
-                digits[count++] = static_cast<char>('0' + v % 10);
-            while (count != 0) copy[length++] = digits[--count];
-            body = std::string_view(copy, length);
-            romanAt = w;
-        }
-    }
-
-    // The forms, tried in turn: the first that gives a day decides; else the first that read
-    // whole says why it is none, else the one that read furthest.
-    static constexpr std::string_view kNumeric[] = {"%Y-%m-%d"};
-    static constexpr std::string_view kWords[] = {
-        "%-d %B %L", "%-d %B %Y %N", "%-d %B %Y",     "%-d %B %N %Y",    "%B %-d, %L",
-        "%B %-d %L", "%A %-d %B %L", "%A, %-d %B %L", "%A %-d %B %N %Y", "%A, %-d %B %N %Y"};
-    const bool numeric =
-        body[0] == '-' || body[0] == '+' ||
-        (body[0] >= '0' && body[0] <= '9' && body.find(' ') == std::string_view::npos);
-    const std::span<const std::string_view> forms =
-        numeric ? std::span<const std::string_view>(kNumeric)
-                : std::span<const std::string_view>(kWords);
-    CivilParse best = failure(ParseError::unknown_form, 0);
-    std::optional<CivilParse> shaped;
-    for (const std::string_view form : forms) {
-        Reading r = readIn(*this, body, form);
-        if (r.day) {
-            r.day.offset = text.size();
-            return r.day;
-        }
-        if (r.shaped) {
-            if (!shaped) shaped = r.day;
-        } else if (r.day.offset > best.offset || best.error == ParseError::unknown_form) {
-            best = r.day;
-        }
+    if (id_ == SystemId::frenchRepublican) body = romanYearAsDigits(body, copy, romanAt);
+    CivilParse r = readForms(*this, body);
+    if (r) {
+        r.offset = text.size();
+        return r;
     }
     if (calendars) return *calendars;
-    CivilParse r = shaped ? *shaped : best;
     // Offsets are of the text given: past its leading spaces, and within a Roman year its start.
     if (romanAt != std::string_view::npos) r.offset = std::min(r.offset, romanAt);
     r.offset += begin;

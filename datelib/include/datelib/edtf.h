@@ -38,6 +38,7 @@
 
 #include <datelib/calendars.h>
 #include <datelib/date.h>
+#include <datelib/detail/read_result.h>
 
 namespace datelib::edtf {
 
@@ -166,12 +167,7 @@ struct Value {
 
 // The outcome of parse: the value when `error` is Error::none; else the reason, and in `offset`
 // the byte of the text where it lies ("2004-02-30": Error::day at offset 8).
-struct ParseResult {
-    Value value{};
-    Error error = Error::none;
-    std::size_t offset = 0;
-    explicit constexpr operator bool() const noexcept { return error == Error::none; }
-};
+using ParseResult = detail::ReadResult<Value, Error>;
 
 // Reads an EDTF text of level 0, 1 or 2, all of it, nothing around it; never throws, never
 // allocates. parse("2004-06-11%").value.level is 1; parse("2004-02-30") is Error::day.

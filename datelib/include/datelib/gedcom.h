@@ -31,6 +31,7 @@
 
 #include <datelib/calendars.h>
 #include <datelib/date.h>
+#include <datelib/detail/read_result.h>
 #include <datelib/edtf.h>
 
 namespace datelib::gedcom {
@@ -121,12 +122,7 @@ struct Value {
 
 // The outcome of parse: the value when `error` is Error::none, else the reason and in `offset`
 // the byte where it lies ("30 FEB 1700": Error::day at offset 0).
-struct ParseResult {
-    Value value{};
-    Error error = Error::none;
-    std::size_t offset = 0;
-    explicit constexpr operator bool() const noexcept { return error == Error::none; }
-};
+using ParseResult = detail::ReadResult<Value, Error>;
 
 // Reads a GEDCOM 5.5.1 or 7 date value, all of it; never throws, never allocates. Words are
 // separated by one space or more. parse("BET 1740 AND 1745").value.kind is Kind::between.

@@ -36,6 +36,7 @@
 #include <datelib/calendars.h>
 #include <datelib/date.h>
 #include <datelib/detail/civil.h>
+#include <datelib/detail/name_table.h>
 
 namespace datelib {
 
@@ -715,9 +716,12 @@ inline constexpr std::int64_t kArmenianEpoch = 1922868;  // 1 Nawasard 1, July 1
 inline constexpr std::int64_t kBuddhistYears = 543;  // Buddhist year less Gregorian
 inline constexpr std::int64_t kMinguoYears = -1911;  // Minguo year less Gregorian
 
-inline constexpr std::array<std::string_view, 12> kJanuaryMonths{
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+// The months of the Julian and Gregorian years, as Date writes them.
+inline constexpr std::array<std::string_view, 12> kJanuaryMonths = [] {
+    std::array<std::string_view, 12> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = kMonthNames[i].text;
+    return names;
+}();
 inline constexpr std::array<std::string_view, 14> kHebrewMonths{
     "Nisan",      "Iyyar",  "Sivan", "Tammuz", "Av",   "Elul",    "Tishri",
     "Marheshvan", "Kislev", "Tevet", "Shevat", "Adar", "Adar II", "Adar I"};
@@ -742,6 +746,34 @@ inline constexpr std::array<std::string_view, 13> kFrenchMonths{
 inline constexpr std::array<std::string_view, 13> kArmenianMonths{
     "Nawasard", "Hoṙi",   "Sahmi",  "Trē",     "Kʿałocʿ", "Aracʿ",   "Mehekan",
     "Areg",     "Ahekan", "Mareri", "Margacʿ", "Hroticʿ", "Aweleacʿ"};
+
+// Every name a system writes a month by, in the order of its month numbers; the Hebrew table
+// ends with Adar I, the name of month 12 in a leap year.
+constexpr std::span<const std::string_view> monthTable(SystemId id) noexcept {
+    switch (id) {
+        case SystemId::hebrew:
+            return kHebrewMonths;
+        case SystemId::islamicCivil:
+        case SystemId::islamicTbla:
+        case SystemId::islamicUmalqura:
+            return kIslamicMonths;
+        case SystemId::persian:
+            return kPersianMonths;
+        case SystemId::coptic:
+            return kCopticMonths;
+        case SystemId::ethiopic:
+        case SystemId::ethiopicAmeteAlem:
+            return kEthiopicMonths;
+        case SystemId::indian:
+            return kIndianMonths;
+        case SystemId::frenchRepublican:
+            return kFrenchMonths;
+        case SystemId::armenian:
+            return kArmenianMonths;
+        default:
+            return kJanuaryMonths;
+    }
+}
 inline constexpr std::array<std::string_view, 19> kHaabMonths{
     "Pop", "Uo",  "Zip", "Zotz",   "Tzec", "Xul", "Yaxkin", "Mol",   "Chen", "Yax",
     "Zac", "Ceh", "Mac", "Kankin", "Muan", "Pax", "Kayab",  "Cumku", "Uayeb"};
@@ -956,39 +988,9 @@ constexpr bool System::isLeapYear(std::int32_t year) const noexcept {
 constexpr std::string_view System::monthName(std::int32_t year, unsigned month) const noexcept {
     using namespace detail::systems;
     if (month < 1 || month > monthsInYear(year)) return {};
-    std::span<const std::string_view> names = kJanuaryMonths;
-    switch (id_) {
-        case SystemId::hebrew:
-            if (month == 12 && hebrew_leap(year)) return kHebrewMonths[13];  // Adar I
-            names = std::span<const std::string_view>(kHebrewMonths).first(13);
-            break;
-        case SystemId::islamicCivil:
-        case SystemId::islamicTbla:
-        case SystemId::islamicUmalqura:
-            names = kIslamicMonths;
-            break;
-        case SystemId::persian:
-            names = kPersianMonths;
-            break;
-        case SystemId::coptic:
-            names = kCopticMonths;
-            break;
-        case SystemId::ethiopic:
-        case SystemId::ethiopicAmeteAlem:
-            names = kEthiopicMonths;
-            break;
-        case SystemId::indian:
-            names = kIndianMonths;
-            break;
-        case SystemId::frenchRepublican:
-            names = kFrenchMonths;
-            break;
-        case SystemId::armenian:
-            names = kArmenianMonths;
-            break;
-        default:
-            break;
-    }
+    // Adar I is month 12 of a leap year; the table's month 12 is Adar, of a common year.
+    if (id_ == SystemId::hebrew && month == 12 && hebrew_leap(year)) return kHebrewMonths[13];
+    const std::span<const std::string_view> names = monthTable(id_);
     return month <= names.size() ? names[month - 1] : std::string_view{};
 }
 

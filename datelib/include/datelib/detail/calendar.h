@@ -27,12 +27,13 @@ static_assert(kLastDateCount < kFastCountLimit, "every day of the range takes th
 
 // Leap years: every fourth year before 1582 (the remainder takes the year's sign, so 0 and -4
 // are leap years and -1 is not), the Gregorian rule from 1582 on.
-constexpr bool is_leap_year(int year) noexcept {
+DATELIB_DETAIL_INLINE constexpr bool is_leap_year(int year) noexcept {
     return year < 1582 ? civil::julian_leap(year) : civil::gregorian_leap(year);
 }
 
 // Length of month 1 to 12 of a year by the class's rule; only February asks for the leap rule.
-constexpr unsigned days_in_month(unsigned month, int year) noexcept {
+// Inline everywhere: the readers check a day against it with the fields in registers.
+DATELIB_DETAIL_INLINE constexpr unsigned days_in_month(unsigned month, int year) noexcept {
     return civil::month_length(month == 2 && is_leap_year(year), month);
 }
 

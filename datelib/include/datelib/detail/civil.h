@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <datelib/config.h>
+
 namespace datelib::detail::civil {
 
 inline constexpr std::int64_t kMinJdn = std::numeric_limits<std::int32_t>::min();
@@ -29,13 +31,14 @@ constexpr std::int64_t key(std::int64_t year, std::uint32_t month, std::uint32_t
 // The leap rules, for a year of any integer type (astronomical, or counted from a multiple of
 // 400 years before it, as unsigned years are): every fourth year, and in the Gregorian rule a
 // century (a multiple of 4 and of 25) only when it is a multiple of 16 as well, hence of 400.
-// In bit operations, so that no jump hangs on the year.
+// In bit operations, so that no jump hangs on the year, and inline wherever they are used: a
+// call costs more than they do and spills what the caller holds in registers.
 template <class Year>
-constexpr bool julian_leap(Year year) noexcept {
+DATELIB_DETAIL_INLINE constexpr bool julian_leap(Year year) noexcept {
     return (year & 3) == 0;
 }
 template <class Year>
-constexpr bool gregorian_leap(Year year) noexcept {
+DATELIB_DETAIL_INLINE constexpr bool gregorian_leap(Year year) noexcept {
     return ((year & 3) == 0) & ((year % 25 != 0) | ((year & 15) == 0));
 }
 // The length of month 1 to 12: 30 or 31 alternately, with July and August both 31; February
