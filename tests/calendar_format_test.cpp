@@ -47,6 +47,40 @@ TEST(CalendarFormat, MatchesStrftimeOnSampledGregorianDays) {
     EXPECT_EQ(found.total(), 0u) << found.report();
 }
 
+// The patterns that take the short roads (four-digit years, three numbers, or names and numbers
+// in the order of "%A, %B %-d, %Y"), the patterns just outside those shapes, and the years
+// just outside four digits, as strftime writes them, into a buffer of every size from the
+// text's length on, and with the 32 bytes the name road asks for.
+TEST(CalendarFormat, ShortRoadsAsStrftimeWrites) {
+    const char* const patterns[] = {
+        "%Y-%m-%d",        "%d.%m.%Y",      "%m/%d/%Y",        "%Y%m%d",         "%Y %m %d",
+        "%A, %B %-d, %Y",  "%a, %b %d, %Y", "%A %h %e, %Y",    "%B %-d, %Y",     "%b %e %Y",
+        "%A, %B %-d, %Y.", "%A%B %-d, %Y",  "%A, %B %-d,  %Y", "%A, %B %_d, %Y", "%Y-%m-%-d",
+        "%A, %B %-d, %C",  "%B %-d %% %Y"};
+    Findings found;
+    const auto check = [&](std::int32_t jdn) {
+        const std::tm t = strftimeTm(jdn);
+        for (const char* p : patterns) {
+            const std::string want = strftimeText(t, p);
+            for (std::size_t size :
+                 {want.size() + 1, want.size() + 2, std::size_t{32}, std::size_t{40}}) {
+                char buf[64];
+                std::memset(buf, 'x', sizeof buf);
+                const std::size_t n = Calendar::gregorian().format(buf, size, jdn, p);
+                const std::string got(buf, std::min(n, size - 1));
+                if (n != want.size() || (n < size && (got != want || buf[n] != '\0')) ||
+                    (n >= size && got != want.substr(0, size - 1)))
+                    found.addf("short roads = strftime", "JDN %d, \"%s\" in %zu: \"%s\" (%zu)", jdn,
+                               p, size, got.c_str(), n);
+            }
+        }
+    };
+    for (std::int32_t j = kStrftimeFirstJdn; j <= kStrftimeLastJdn; j += 97) check(j);
+    // The last day of 999 and the first of 1000, the last of 9999.
+    for (std::int32_t j : {2086302, 2086303, kStrftimeLastJdn}) check(j);
+    EXPECT_EQ(found.total(), 0u) << found.report();
+}
+
 struct Case {
     Calendar calendar;
     std::int32_t jdn;

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <string>
 
+#include <date/iso_week.h>
 #include <gtest/gtest.h>
 
 #include <datelib/calendars.h>
@@ -87,7 +88,13 @@ TEST(CalendarParse, FormsInEachCalendarsLabels) {
         {g, "1985-004", nullptr, 2446070, kOk, 8},
         {g, "1985-12", nullptr, 0, ParseError::bad_separator, 7},
         {g, "1985-4", nullptr, 0, ParseError::bad_separator, 6},
-        {g, "2010-W53-1", nullptr, 0, ParseError::bad_number, 0},
+        // A week the year lacks is refused where its number begins: 2010 has 52 ISO weeks,
+        // 2009 and 2015 have 53; a day of the year past its end, where that day begins.
+        {g, "2010-W53-1", nullptr, 0, ParseError::week_not_in_year, 6},
+        {g, "2009-W53-5", nullptr, 2455198, kOk, 10},
+        {g, "2015-W53-7", nullptr, 2457391, kOk, 10},
+        {g, "  2010-W00-1", nullptr, 0, ParseError::week_not_in_year, 8},
+        {g, "1991-366", nullptr, 0, ParseError::day_not_in_month, 5},
         {g, "44-03-15", nullptr, 1737205, kOk, 8},  // ISO, no month being 44
         {g, "1-2-24", nullptr, 1729827, kOk, 6},    // January 2, 24: M-D-Y first
         // Dual years: both must be those of the day.
@@ -147,7 +154,10 @@ TEST(CalendarParse, PatternsByTable) {
         {g, "1991-7-13", "%Y-%m-%d", 2448451, kOk, 9},
         {g, "1991-07-13", "%Y/%m/%d", 0, ParseError::bad_separator, 4},
         {g, "Jux 13 1991", "%b %d %Y", 0, ParseError::bad_month_name, 0},
-        {g, "1991 366", "%Y %j", 0, ParseError::day_not_in_month, 8},
+        {g, "1991 366", "%Y %j", 0, ParseError::day_not_in_month, 5},
+        {g, "000 1991", "%j %Y", 0, ParseError::day_not_in_month, 0},
+        {g, "10-W53-1", "%g-W%V-%u", 0, ParseError::week_not_in_year, 4},
+        {g, "2010-W99-1", "%G-W%V-%u", 0, ParseError::week_not_in_year, 6},
         {g, "1991-13-01", "%F", 0, ParseError::month_out_of_range, 5},
         {g, "1991-07-13 x", "%F", 0, ParseError::trailing_text, 11},
         // An era word is a word of its own: "B.C.E.x" is none, and stays in the text.
@@ -165,6 +175,25 @@ TEST(CalendarParse, PatternsByTable) {
         {september, "1 September -5884323", "%-d %B %Y", 0, ParseError::year_out_of_range, 12},
     };
     for (const Case& c : cases) check(c);
+}
+
+// Week 53 is read in exactly the years that iso_week.h gives 53 weeks, both signs of the
+// year; in the rest it is refused where the week's number begins.
+TEST(CalendarParse, Week53InTheYearsThatHaveIt) {
+    const Calendar g = Calendar::gregorian();
+    Findings found;
+    for (int y = -2400; y <= 2400; ++y) {
+        const bool has53 = unsigned((iso_week::year{y} / iso_week::last).weeknum()) == 53;
+        const std::string year = std::to_string(y);
+        const CivilParse r = g.parse(year + "-W53-4", "%G-W%V-%u");
+        const bool ok =
+            has53 ? r && r.jdn == *datelib::isoWeekJdn({y, 53, 4})
+                  : r.error == ParseError::week_not_in_year && r.offset == year.size() + 2;
+        if (!ok)
+            found.addf("week 53 as iso_week.h has it", "%d: %s at %zu", y,
+                       datelib::describe(r.error), r.offset);
+    }
+    EXPECT_EQ(found.total(), 0u) << found.report();
 }
 
 // The same pattern with an E modifier on every conversion, which the reader takes as the plain

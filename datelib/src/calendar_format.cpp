@@ -5,6 +5,7 @@
 
 #include "names.h"
 #include "pattern.h"
+#include "pattern_common.h"
 
 namespace datelib {
 
@@ -34,10 +35,28 @@ detail::DayLabels Calendar::labels(std::int32_t jdn) const noexcept {
 
 std::size_t Calendar::format(char* out, std::size_t size, std::int32_t jdn,
                              std::string_view pattern) const noexcept {
+    // The numeric patterns of four-digit years ("%Y-%m-%d", "%d.%m.%Y") written whole, straight
+    // from the date that civil()'s own road gives, where the buffer holds them.
+    // The English word patterns of that shape ("%A, %B %-d, %Y") likewise.
+    if (size >= detail::kWordsShapeRoom && fast_ != Fast::none && jdn >= lastFirst()) {
+        const CivilDate d = civil(jdn);
+        if (d.year >= 1000 && d.year <= 9999) {
+            if (detail::common::numericShape(pattern.data(), pattern.size()))
+                return detail::writeNumericShape(out, d.year, d.month, d.day, pattern.data());
+            if (detail::WordsShape shape; detail::wordsShape(pattern, shape))
+                return detail::writeWordsShape(out, shape, d.year, d.month, d.day,
+                                               detail::civil::weekday0(jdn));
+        }
+    }
     return detail::writePattern(out, size, labels(jdn), pattern);
 }
 
 std::string Calendar::format(std::int32_t jdn, std::string_view pattern) const {
+    // By the buffer's roads, the short ones among them; a text too long for the buffer again in
+    // full.
+    char text[256];
+    const std::size_t n = format(text, sizeof text, jdn, pattern);
+    if (n < sizeof text) return std::string(text, n);
     return detail::writePattern(labels(jdn), pattern);
 }
 

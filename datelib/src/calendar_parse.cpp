@@ -52,7 +52,7 @@ CivilParse byDayOfYear(const Calendar& c, const Fields& f, std::int64_t year) no
     const std::optional<JdnRange> r = c.yearDays(static_cast<std::int32_t>(year));
     if (!r) return failure(ParseError::year_out_of_range, f.yearAt);
     if (f.dayOfYear < 1 || std::int64_t{f.dayOfYear} > std::int64_t{r->last} - r->first + 1)
-        return failure(ParseError::day_not_in_month, f.offset);
+        return failure(ParseError::day_not_in_month, f.dayOfYearAt);
     return dayFound(std::int64_t{r->first} + f.dayOfYear - 1);
 }
 

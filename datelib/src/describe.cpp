@@ -59,6 +59,8 @@ const char* describe(ParseError error) noexcept {
             return "the parts of the text name different days";
         case ParseError::no_single_day:
             return "the text does not name one day";
+        case ParseError::week_not_in_year:
+            return "the year has no such week";
     }
     return "unknown parse error";
 }

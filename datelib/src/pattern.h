@@ -57,6 +57,33 @@ std::size_t writePattern(char* out, std::size_t size, const DayLabels& day,
                          std::string_view pattern) noexcept;
 // The same text as a string.
 std::string writePattern(const DayLabels& day, std::string_view pattern);
+// The length of a numeric pattern's text (see common::numericShape) for a year of four digits.
+inline constexpr std::size_t kNumericShapeText = 10;
+// Writes such a pattern's text, its terminating zero after it, for a year of 1000 to 9999 into
+// `out`, which has room for kNumericShapeText + 1 bytes: returns kNumericShapeText.
+std::size_t writeNumericShape(char* out, std::int32_t year, std::uint32_t month, std::uint32_t day,
+                              const char* pattern) noexcept;
+
+// The shape of the English word patterns: an optional weekday name (%A or %a) and a literal run,
+// a month name (%B, %b or %h), a literal run, the day (%d, %-d or %e), a literal run and a
+// four-digit year (%Y), each run of one or two bytes and no '%': "%A, %B %-d, %Y", "%b %d, %Y".
+struct WordsShape {
+    bool weekday = false;
+    bool weekdayAbbr = false;
+    bool monthAbbr = false;
+    char dayPad = '0';  // '0' for %d, '-' for %-d, ' ' for %e
+    char runs[3][2] = {};
+    std::uint8_t runLength[3] = {};
+};
+// Whether the pattern has that shape, which it then describes.
+bool wordsShape(std::string_view pattern, WordsShape& shape) noexcept;
+// The most bytes writeWordsShape stores, its zero included: its names are copied as 16 bytes.
+inline constexpr std::size_t kWordsShapeRoom = 32;
+// Writes a date of a year of 1000 to 9999 by such a shape, with the English names and its
+// terminating zero, into `out`, which has room for kWordsShapeRoom bytes: returns its length.
+std::size_t writeWordsShape(char* out, const WordsShape& shape, std::int32_t year,
+                            std::uint32_t month, std::uint32_t day,
+                            std::uint32_t weekday0) noexcept;
 
 // ---- Reading.
 

@@ -553,6 +553,100 @@ std::size_t writePattern(char* out, std::size_t size, const DayLabels& day,
     return direct + n;
 }
 
+std::size_t writeNumericShape(char* out, std::int32_t year, std::uint32_t month, std::uint32_t day,
+                              const char* pattern) noexcept {
+    // Three numbers at pattern bytes 1, 4 and 7, each two digits but the year's four, with the
+    // separators at bytes 2 and 5 between them.
+    const auto y = static_cast<std::uint32_t>(year);
+    char* w = out;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const char letter = pattern[1 + 3 * k];
+        if (letter == 'Y') {
+            std::memcpy(w, kPairs.text + 2 * (y / 100), 2);
+            std::memcpy(w + 2, kPairs.text + 2 * (y % 100), 2);
+            w += 4;
+        } else {
+            std::memcpy(w, kPairs.text + 2 * (letter == 'm' ? month : day), 2);
+            w += 2;
+        }
+        if (k < 2) *w++ = pattern[2 + 3 * k];
+    }
+    *w = '\0';
+    return kNumericShapeText;
+}
+
+namespace {
+
+// A literal run of one or two bytes at p, up to a '%': its length, 0 for none.
+std::size_t literalRun(std::string_view p, std::size_t at, char (&run)[2]) noexcept {
+    std::size_t n = 0;
+    while (at + n < p.size() && p[at + n] != '%' && n < 2) run[n] = p[at + n], ++n;
+    return at + n < p.size() && p[at + n] == '%' ? n : 0;
+}
+
+}  // namespace
+
+bool wordsShape(std::string_view p, WordsShape& s) noexcept {
+    std::size_t at = 0;
+    // The letter of a conversion at `at` if it is one of two (no flags), else 0.
+    const auto letter = [&p, &at](char a, char b) -> char {
+        if (at + 1 >= p.size() || p[at] != '%' || (p[at + 1] != a && p[at + 1] != b)) return 0;
+        at += 2;
+        return p[at - 1];
+    };
+    const auto run = [&p, &at, &s](std::size_t k) {
+        s.runLength[k] = static_cast<std::uint8_t>(literalRun(p, at, s.runs[k]));
+        at += s.runLength[k];
+        return s.runLength[k] != 0;
+    };
+    if (const char w = letter('A', 'a'); w != 0) {
+        s.weekday = true;
+        s.weekdayAbbr = w == 'a';
+        if (!run(0)) return false;
+    }
+    char m = letter('B', 'b');
+    if (m == 0) m = letter('h', 'h');
+    if (m == 0 || !run(1)) return false;
+    s.monthAbbr = m != 'B';
+    if (at + 2 < p.size() && p[at] == '%' && p[at + 1] == '-' && p[at + 2] == 'd') {
+        s.dayPad = '-';
+        at += 3;
+    } else if (const char d = letter('d', 'e'); d != 0) {
+        s.dayPad = d == 'd' ? '0' : ' ';
+    } else {
+        return false;
+    }
+    return run(2) && letter('Y', 'Y') != 0 && at == p.size();
+}
+
+std::size_t writeWordsShape(char* out, const WordsShape& s, std::int32_t year, std::uint32_t month,
+                            std::uint32_t day, std::uint32_t weekday0) noexcept {
+    // Every piece stored whole: a name as its 16 bytes, a run as its two, the day as two digits,
+    // the cursor then moved on by what each is.
+    char* w = out;
+    const auto put = [&w](const char* from, std::size_t stored, std::size_t length) {
+        std::memcpy(w, from, stored);
+        w += length;
+    };
+    if (s.weekday) {
+        put(kDayNames[weekday0].text, sizeof(Name), s.weekdayAbbr ? 3 : kDayLen.of[weekday0]);
+        put(s.runs[0], 2, s.runLength[0]);
+    }
+    put(kMonthNames[month - 1].text, sizeof(Name), s.monthAbbr ? 3 : kMonthLen.of[month - 1]);
+    put(s.runs[1], 2, s.runLength[1]);
+    const char* pair = kPairs.text + 2 * day;
+    const bool one = day < 10 && s.dayPad != '0';
+    w[0] = one && s.dayPad == ' ' ? ' ' : pair[0];
+    w[s.dayPad == '-' && one ? 0 : 1] = pair[1];
+    w += s.dayPad == '-' && one ? 1 : 2;
+    put(s.runs[2], 2, s.runLength[2]);
+    const auto y = static_cast<std::uint32_t>(year);
+    put(kPairs.text + 2 * (y / 100), 2, 2);
+    put(kPairs.text + 2 * (y % 100), 2, 2);
+    *w = '\0';
+    return static_cast<std::size_t>(w - out);
+}
+
 std::string writePattern(const DayLabels& day, std::string_view pattern) {
     char buf[256];
     const std::size_t n = writePattern(buf, sizeof buf, day, pattern);

@@ -16,11 +16,18 @@ namespace datelib::detail {
 
 namespace {
 
-constexpr MonthName kEnglishMonths[12] = {
-    {"January", "Jan", 1},  {"February", "Feb", 2},  {"March", "Mar", 3},
-    {"April", "Apr", 4},    {"May", "May", 5},       {"June", "Jun", 6},
-    {"July", "Jul", 7},     {"August", "Aug", 8},    {"September", "Sep", 9},
-    {"October", "Oct", 10}, {"November", "Nov", 11}, {"December", "Dec", 12}};
+// The English months as the reader takes them, in full and by their first three letters, from
+// the library's one table of names.
+struct EnglishMonths {
+    MonthName of[12];
+    constexpr EnglishMonths() noexcept : of{} {
+        for (std::uint32_t i = 0; i < 12; ++i) {
+            const std::string_view full(kMonthNames[i].text, kMonthLen.of[i]);
+            of[i] = MonthName{full, full.substr(0, 3), i + 1};
+        }
+    }
+};
+constexpr EnglishMonths kEnglishMonths;
 
 const unsigned char* bytes(std::string_view s) noexcept {
     return reinterpret_cast<const unsigned char*>(s.data());
@@ -423,7 +430,7 @@ bool Reader::read(std::string_view pattern) noexcept {
 
 }  // namespace
 
-const CalendarNames kEnglishNames{kEnglishMonths, 12, nullptr, kCommonEra};
+const CalendarNames kEnglishNames{kEnglishMonths.of, 12, nullptr, kCommonEra};
 
 PatternFields readPattern(std::string_view text, std::string_view pattern,
                           const CalendarNames& names) noexcept {
@@ -455,6 +462,16 @@ constexpr CivilParse noDay(ParseError error, std::size_t at) noexcept {
 constexpr CivilParse day(std::int64_t jdn) noexcept {
     return CivilParse{static_cast<std::int32_t>(jdn), CivilDate{0, 0, 0}, ParseError::none, 0};
 }
+// Whether an ISO 8601 year has 53 weeks: those whose January 1 is a Thursday, and the leap
+// years whose January 1 is a Wednesday, so that December 31 is a Thursday or the Friday after
+// one. (p is the weekday, 0 = Sunday, of December 31 of the year.)
+bool hasWeek53(std::int64_t year) noexcept {
+    const auto p = [](std::int64_t y) {
+        return civil::floor_mod(
+            y + civil::floor_div(y, 4) - civil::floor_div(y, 100) + civil::floor_div(y, 400), 7);
+    };
+    return p(year) == 4 || p(year - 1) == 3;
+}
 }  // namespace
 
 CivilParse isoWeekDay(const PatternFields& f) noexcept {
@@ -462,11 +479,14 @@ CivilParse isoWeekDay(const PatternFields& f) noexcept {
     if ((f.has & PatternFields::kIsoYear) == 0)
         iso = f.isoYearInCentury + (f.isoYearInCentury < 69 ? 2000 : 1900);
     if (iso < civil::kMinJdn || iso > civil::kMaxJdn)
-        return noDay(ParseError::year_out_of_range, 0);
-    const std::optional<std::int32_t> j = isoWeekJdn(IsoWeekDate{
-        static_cast<std::int32_t>(iso), static_cast<std::uint8_t>(std::min(f.isoWeek, 99u)),
-        static_cast<std::uint8_t>((f.weekday0 + 6) % 7 + 1)});
-    if (!j) return noDay(ParseError::bad_number, 0);
+        return noDay(ParseError::year_out_of_range, f.isoYearAt);
+    if (f.isoWeek < 1 || f.isoWeek > 53 || (f.isoWeek == 53 && !hasWeek53(iso)))
+        return noDay(ParseError::week_not_in_year, f.isoWeekAt);
+    const std::optional<std::int32_t> j =
+        isoWeekJdn(IsoWeekDate{static_cast<std::int32_t>(iso), static_cast<std::uint8_t>(f.isoWeek),
+                               static_cast<std::uint8_t>((f.weekday0 + 6) % 7 + 1)});
+    // (A week that the year has, past the first or the last 32-bit day.)
+    if (!j) return noDay(ParseError::year_out_of_range, f.isoYearAt);
     return day(*j);
 }
 

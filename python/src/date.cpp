@@ -52,6 +52,8 @@ const char* reasonName(ParseError e) {
             return "fields_disagree";
         case ParseError::no_single_day:
             return "no_single_day";
+        case ParseError::week_not_in_year:
+            return "week_not_in_year";
         default:
             break;
     }

@@ -103,12 +103,30 @@ def test_parse_in_a_calendar(cal, text, jdn):
         (GB, "14 September", "%d %B", "no_single_day"),
         (GB, "2361222 1752-09-15", "%J %F", "fields_disagree"),
         (GB, "1752-09-14 and more", None, "trailing_text"),
+        (GB, "2010-W53-1", None, "week_not_in_year"),
     ],
 )
 def test_parse_refusals_say_why(cal, text, pattern, reason):
     with pytest.raises(datelib.ParseError) as info:
         cal.parse(text, pattern)
     assert info.value.reason == reason
+
+
+# A week the year lacks (2010 has 52 ISO weeks) is refused where its number begins, a day past
+# the year's end where the day of the year begins.
+@pytest.mark.parametrize(
+    "text, pattern, reason, offset",
+    [
+        ("2010-W53-1", None, "week_not_in_year", 6),
+        ("2010 W53 1", "%G W%V %u", "week_not_in_year", 6),
+        ("1991-366", None, "day_not_in_month", 5),
+        ("366 1991", "%j %Y", "day_not_in_month", 0),
+    ],
+)
+def test_parse_refusals_say_where(text, pattern, reason, offset):
+    with pytest.raises(datelib.ParseError) as info:
+        datelib.Calendar.gregorian().parse(text, pattern)
+    assert (info.value.reason, info.value.offset) == (reason, offset)
 
 
 def test_parse_array_is_parse_for_every_element():

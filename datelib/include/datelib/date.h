@@ -90,6 +90,7 @@ enum class ParseError : std::uint8_t {
     dual_year_mismatch,  // the two years of "1731/32" are not those of that day in the calendar
     fields_disagree,     // the parts of the text name different days ("%J %F" with two days)
     no_single_day,       // the text's parts do not name one day (a month and no year)
+    week_not_in_year,    // a week the year lacks: week 53 of a year of 52 ISO weeks, week 0
 };
 struct ParseResult;
 
