@@ -221,11 +221,15 @@ constexpr std::uint32_t day_of(std::uint32_t n) noexcept {
 // four multiplications, no division.
 constexpr Ymd from_days_back(std::uint64_t jul) noexcept {
     const DaysBack at = split_days_back(jul);
-    // January and February, a sixth of the days, end the computational year: taken without a
-    // jump, since a mispredicted one costs more than the subtraction it skips.
-    const std::uint32_t next_year = 0u - static_cast<std::uint32_t>(at.position < kJanuaryFebruary);
-    const std::uint32_t n = at.base - at.position - (next_year & (12u << 16));
-    const std::uint32_t year = kLastYear - at.years - next_year;  // modulo 2^32, as negative years
+    std::uint32_t n = at.base - at.position;
+    std::uint32_t year = kLastYear - at.years;  // modulo 2^32, as negative years
+    // January and February, a sixth of the days, end the computational year. A jump, not a
+    // mask of the comparison: with the jump the month and day need not wait for the comparison,
+    // and the masked form (five more steps on that chain) made Date(count) some 7% slower.
+    if (at.position < kJanuaryFebruary) [[unlikely]] {
+        n -= 12u << 16;
+        ++year;
+    }
     return Ymd{static_cast<std::int32_t>(year), n >> 16, day_of(n)};
 }
 
